@@ -1,0 +1,3 @@
+#include "core/Lancamento.h"
+
+TLancamento Lancamento;

@@ -1,0 +1,47 @@
+#include "plataforma/Caixas.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// Until the window shell installs its boxes (CaixasQt.h), a box is printed.
+void ImprimeCaixa(const TCaixa& caixa) {
+    std::fprintf(stderr, "[%s] %s\n", caixa.titulo.c_str(), caixa.texto.c_str());
+}
+
+TMostraCaixa& Seam() {
+    static TMostraCaixa mostra = ImprimeCaixa;
+    return mostra;
+}
+
+std::string& Titulo() {
+    static std::string titulo = "kopla";
+    return titulo;
+}
+
+} // namespace
+
+void MostraCaixa(const TCaixa& caixa) {
+    // A copy: the box may run a nested event loop during which the seam is replaced.
+    TMostraCaixa mostra = Seam();
+    mostra(caixa);
+}
+
+TMostraCaixa DefineMostraCaixa(TMostraCaixa mostra) {
+    return std::exchange(Seam(), std::move(mostra));
+}
+
+void MostraAviso(const std::string& texto) {
+    MostraCaixa({TituloAviso, texto, TIcone::Aviso});
+}
+
+void MostraErro(const std::string& mensagem) {
+    std::string texto = mensagem;
+    if (!texto.empty() && static_cast<unsigned char>(texto.back()) > '.') texto += '.';
+    MostraCaixa({Titulo(), texto, TIcone::Erro});
+}
+
+void DefineTituloAplicacao(const std::string& titulo) { Titulo() = titulo; }
+
+const std::string& TituloAplicacao() { return Titulo(); }

@@ -1,0 +1,35 @@
+#pragma once
+// Every message box of the program goes through this one seam, so tests can capture them.
+#include <functional>
+#include <string>
+
+enum class TIcone { Aviso, Erro };
+
+struct TCaixa {
+    std::string titulo;  // UTF-8
+    std::string texto;   // UTF-8, lines joined by '\n'
+    TIcone icone;
+};
+
+using TMostraCaixa = std::function<void(const TCaixa&)>;
+
+// Shows the box and returns when the user has closed it.
+void MostraCaixa(const TCaixa& caixa);
+
+// Replaces the seam (tests); returns the one in force before. An empty function restores
+// nothing: pass back what was returned.
+TMostraCaixa DefineMostraCaixa(TMostraCaixa mostra);
+
+// The caption of the input warnings.
+inline constexpr const char* TituloAviso = "Erro na Entrada de Dados";
+
+// The program's warning box: caption "Erro na Entrada de Dados", warning icon, OK.
+void MostraAviso(const std::string& texto);
+
+// The error box for an error that escaped a handler: the application's title as caption,
+// error icon, OK; a full stop is appended when the message's last character comes after ".".
+void MostraErro(const std::string& mensagem);
+
+// The application's title (the executable's name), set at start.
+void DefineTituloAplicacao(const std::string& titulo);
+const std::string& TituloAplicacao();

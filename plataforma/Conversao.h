@@ -1,0 +1,22 @@
+#pragma once
+// Text to number and number to text, independent of the C library's locale.
+#include <cstdint>
+#include <string>
+
+// Reads a decimal text to the nearest extended value. Grammar: leading blanks (space only),
+// an optional sign, digits, optionally the decimal separator and digits (either run may be
+// empty, but not both), optionally E/e with an optional sign and digits, trailing blanks.
+// Anything else, or a result beyond the extended range, throws EConvertError with
+// "'<texto>' is not a valid floating point value".
+long double StrToFloat(const std::string& texto, const std::string& separadorDecimal);
+
+// Rounds to the nearest float32 as a store into a float32 field does; throws EOverflow
+// ("Floating point overflow") when the rounded value is beyond the float32 range.
+float ArmazenaFloat(long double valor);
+
+// A whole number: decimal digits with an optional leading "-" (or "+"), within int32.
+// Returns false for anything else (empty, a lone sign, other characters, out of range).
+bool LeInteiro(const std::string& texto, int32_t& valor);
+
+// Plain decimal: digits, a leading "-" when negative, no separators.
+std::string IntToStr(int64_t valor);

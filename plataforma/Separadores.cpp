@@ -1,0 +1,6 @@
+#include "plataforma/Separadores.h"
+
+TSeparadores& Separadores() {
+    static TSeparadores separadores;
+    return separadores;
+}

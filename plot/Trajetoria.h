@@ -1,0 +1,18 @@
+#pragma once
+// The trajectory: the parabola under gravity (or the vertical run of a vertical launch), and the
+// unscaled straight line of uniform motion. Drawn from the launch record; erased by the same
+// call in Apagar mode.
+#include <cstdint>
+
+#include "core/Lancamento.h"
+#include "plot/Grafico.h"
+
+// Draws or erases the trajectory under gravity; in Desenhar mode it ends with
+// MostraResultados(n) (n the column count, 0 for a vertical launch). Returns n.
+int32_t DesenhaParabola(TGrafico& grafico, const TLancamento& lanc, uint8_t modo);
+
+// Joins the point of column i (height d) to that of column i − 1 (height p) by a vertical run.
+void LigaPontos(TSuperficie& superficie, int32_t i, int32_t d, int32_t p, uint8_t modo);
+
+// Draws or erases the zero-gravity line; ends with MostraResultados(0) in either mode.
+void DesenhaMovimentoUniforme(TGrafico& grafico, const TLancamento& lanc, uint8_t modo);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build, the tests and the screenshots need.
+# Does nothing when they are all there already.
+set -euo pipefail
+
+PACOTES=(
+  g++ cmake ninja-build make
+  qt6-base-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
+  fonts-liberation2 fonts-dejavu-core
+  xvfb xauth xdotool x11-apps imagemagick
+  desktop-file-utils appstream
+)
+
+faltam=()
+for p in "${PACOTES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    faltam+=("$p")
+  fi
+done
+
+[ ${#faltam[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Missing Debian packages: ${faltam[*]}" >&2
+  echo "Run this as root (or: sudo apt-get install ${faltam[*]})." >&2
+  exit 1
+fi
+
+echo "Installing: ${faltam[*]}"
+export DEBIAN_FRONTEND=noninteractive
+apt-get update -qq
+apt-get install -y -qq --no-install-recommends "${faltam[@]}"
