@@ -4,10 +4,12 @@
 #include <string>
 
 // Reads a decimal text to the nearest extended value. Grammar: leading blanks (space only),
-// an optional sign, digits, optionally the decimal separator and digits (either run may be
-// empty, but not both), optionally E/e with an optional sign and digits, trailing blanks.
-// Anything else, or a result beyond the extended range, throws EConvertError with
-// "'<texto>' is not a valid floating point value".
+// an optional sign, digits, optionally the decimal separator and digits, optionally E/e with
+// an optional sign and digits (none: 0), trailing blanks. Either run of digits may be empty,
+// even both when the separator is there: a lone separator is 0. Anything else, or a result
+// beyond the extended range, throws EConvertError with
+// "'<texto>' is not a valid floating point value". A result below the normal extended range
+// reads as 0. The time is linear in the length of the text.
 long double StrToFloat(const std::string& texto, const std::string& separadorDecimal);
 
 // Rounds to the nearest float32 as a store into a float32 field does; throws EOverflow
