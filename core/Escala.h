@@ -12,6 +12,7 @@ struct TEscala {
     int32_t EscalaPixels = 1;
     int32_t EscalaMetros = 1;
     // False when no pair within int32 fits: the trajectory is too small or too large to show.
+    // The pair is then no fit, only where the search stopped (at an end of int32).
     bool valida = true;
 };
 
