@@ -1,0 +1,41 @@
+#pragma once
+// Helpers shared by the core tests.
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "plataforma/Caixas.h"
+
+// A float32 given as the shortest decimal of its value widened to double. The check that the
+// decimal names a float32 exactly guards the tables against typing slips.
+inline float F32(double decimal) {
+    const float f = static_cast<float>(decimal);
+    EXPECT_EQ(static_cast<double>(f), decimal) << decimal << " is not a float32 value";
+    return f;
+}
+
+inline uint32_t Bits(float f) {
+    return std::bit_cast<uint32_t>(f);
+}
+
+#define EXPECT_FLOAT_BITS(esperado, obtido)                                                        \
+    EXPECT_EQ(Bits(esperado), Bits(obtido)) << #obtido << " = " << static_cast<double>(obtido)     \
+                                            << ", expected " << static_cast<double>(esperado)
+
+// Captures every box shown while it lives, in place of the screen.
+class CapturaCaixas {
+public:
+    CapturaCaixas()
+        : anterior_(DefineMostraCaixa([this](const TCaixa& c) { caixas.push_back(c); })) {}
+    ~CapturaCaixas() { DefineMostraCaixa(anterior_); }
+    CapturaCaixas(const CapturaCaixas&) = delete;
+    CapturaCaixas& operator=(const CapturaCaixas&) = delete;
+
+    std::vector<TCaixa> caixas;
+
+private:
+    TMostraCaixa anterior_;
+};

@@ -1,0 +1,180 @@
+// Text to number: the decimal grammar under a comma and a point separator, the store into
+// float32, whole numbers, and the cost of very long texts.
+#include <cfloat>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Comum.h"
+#include "plataforma/Conversao.h"
+#include "plataforma/Erros.h"
+
+namespace {
+
+struct Leitura {
+    std::string texto;
+    std::optional<long double> valor; // empty: the text is no number
+};
+
+void PrintTo(const Leitura& l, std::ostream* os) {
+    *os << "\"" << l.texto << "\"";
+}
+
+void Confere(const Leitura& l, const std::string& separador) {
+    SCOPED_TRACE("\"" + l.texto + "\" with separator \"" + separador + "\"");
+    if (l.valor) {
+        const long double v = StrToFloat(l.texto, separador);
+        EXPECT_EQ(*l.valor, v);
+        EXPECT_EQ(std::signbit(*l.valor), std::signbit(v));
+    } else {
+        try {
+            StrToFloat(l.texto, separador);
+            ADD_FAILURE() << "no error";
+        } catch (const EConvertError& e) {
+            EXPECT_EQ("'" + l.texto + "' is not a valid floating point value",
+                      std::string(e.what()));
+        }
+    }
+}
+
+const std::optional<long double> Erro;
+
+// 1 + 2^-64 is halfway between 1 and the next extended value; ties go to the even one, 1.
+const std::string Meio = "1,0000000000000000000542101086242752217003726400434970855712890625";
+
+class GramaticaComVirgula : public testing::TestWithParam<Leitura> {};
+TEST_P(GramaticaComVirgula, Le) {
+    Confere(GetParam(), ",");
+}
+INSTANTIATE_TEST_SUITE_P(
+    Conversao, GramaticaComVirgula,
+    testing::Values(
+        Leitura{"4,5", 4.5L}, Leitura{"5,", 5.0L}, Leitura{",5", 0.5L}, Leitura{",", 0.0L},
+        Leitura{"-4,5", -4.5L}, Leitura{"-,", -0.0L}, Leitura{"  45  ", 45.0L},
+        Leitura{"+45", 45.0L}, Leitura{"1e1", 10.0L}, Leitura{"1E2", 100.0L},
+        Leitura{"2,5e-1", 0.25L}, Leitura{"1e", 1.0L}, Leitura{"1e+", 1.0L}, Leitura{",e5", 0.0L},
+        Leitura{"0,1", 0.1L}, Leitura{",0001", 0.0001L},
+        Leitura{"3,14159265358979323846264338327950288", 3.14159265358979323846264338327950288L},
+        Leitura{"90,000001", 90.000001L}, Leitura{"007", 7.0L}, Leitura{"1e4932", 1e4932L},
+        Leitura{"1e-4931", 1e-4931L}, Leitura{"1e99999999999999999999999999", Erro},
+        Leitura{"1e-99999999999999999999999999", 0.0L},
+        Leitura{"0e99999999999999999999999999", 0.0L}, Leitura{"1e5000", Erro},
+        Leitura{"-1e5000", Erro}, Leitura{"1e-5000", 0.0L}, Leitura{"-1e-5000", -0.0L},
+        Leitura{Meio, 1.0L}, Leitura{Meio + std::string(13000, '0') + "1", 1.0L + 0x1p-63L},
+        Leitura{"4.5", Erro}, Leitura{"", Erro}, Leitura{" ", Erro}, Leitura{"-", Erro},
+        Leitura{"+", Erro}, Leitura{"e5", Erro}, Leitura{"4,5,", Erro}, Leitura{",,", Erro},
+        Leitura{"4 5", Erro}, Leitura{"\t45", Erro}, Leitura{"45\n", Erro}, Leitura{"--4", Erro},
+        Leitura{"1e1,5", Erro}, Leitura{"1e--1", Erro}, Leitura{"45°", Erro}, Leitura{"0x10", Erro},
+        Leitura{"inf", Erro}, Leitura{"nan", Erro}));
+
+class GramaticaComPonto : public testing::TestWithParam<Leitura> {};
+TEST_P(GramaticaComPonto, Le) {
+    Confere(GetParam(), ".");
+}
+INSTANTIATE_TEST_SUITE_P(Conversao, GramaticaComPonto,
+                         testing::Values(Leitura{"4,5", Erro}, Leitura{",", Erro},
+                                         Leitura{"5,", Erro}, Leitura{"45", 45.0L},
+                                         Leitura{"4.5", 4.5L}, Leitura{".5", 0.5L},
+                                         Leitura{"5.", 5.0L}, Leitura{".", 0.0L},
+                                         Leitura{" +1.5e1 ", 15.0L}));
+
+TEST(Conversao, MensagemDoErroTemOTextoInteiro) {
+    try {
+        StrToFloat("4,5", ".");
+        FAIL() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(std::string("'4,5' is not a valid floating point value"), e.what());
+    }
+}
+
+TEST(Conversao, SeparadorDeMaisDeUmByte) {
+    EXPECT_EQ(4.5L, StrToFloat("4٫5", "٫"));
+    EXPECT_THROW(StrToFloat("4,5", "٫"), EConvertError);
+}
+
+TEST(Conversao, TextoColadoDeUmMegabyteELidoDepressa) {
+    const std::string zeros(1'000'000, '0');
+    const auto inicio = std::chrono::steady_clock::now();
+    EXPECT_EQ(1.0L, StrToFloat("1" + zeros + ",e-1000000", ","));
+    EXPECT_EQ(0.1L, StrToFloat("," + zeros + "1e1000000", ","));
+    // 0,111... is 1/9 less far than any extended step, and 1/9 is no halfway point.
+    EXPECT_EQ(1.0L / 9.0L, StrToFloat("," + std::string(1'000'000, '1'), ","));
+    EXPECT_THROW(StrToFloat("1" + zeros, ","), EConvertError);
+    EXPECT_THROW(StrToFloat(zeros + "x", ","), EConvertError);
+    EXPECT_EQ(0.0L, StrToFloat(zeros + "e" + std::string(1'000'000, '9'), ","));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(500));
+}
+
+TEST(ArmazenaFloat, ArredondaAoFloatMaisProximo) {
+    EXPECT_EQ(90.0f, ArmazenaFloat(StrToFloat("90,000001", ",")));
+    EXPECT_FLOAT_BITS(F32(90.00000762939453), ArmazenaFloat(StrToFloat("90,00001", ",")));
+    EXPECT_FLOAT_BITS(F32(9.800000190734863), ArmazenaFloat(98.0L * 0.1L));
+    EXPECT_EQ(0u, Bits(ArmazenaFloat(1e-50L)));
+    EXPECT_EQ(FLT_MAX, ArmazenaFloat(0x1.fffffefffffffffep127L)); // just below the tie
+    EXPECT_EQ(-FLT_MAX, ArmazenaFloat(-0x1.fffffefffffffffep127L));
+}
+
+TEST(ArmazenaFloat, AcimaDoFloatEstouro) {
+    const long double alem[] = {
+        0x1.ffffffp127L, // the tie above FLT_MAX rounds to infinity
+        -0x1.ffffffp127L,
+        StrToFloat(std::string(40, '9'), ","), // a speed of 40 digits
+        StrToFloat("1e4000", ","),
+    };
+    for (long double v : alem) {
+        try {
+            ArmazenaFloat(v);
+            ADD_FAILURE() << "no error for " << static_cast<double>(v);
+        } catch (const EOverflow& e) {
+            EXPECT_EQ(std::string("Floating point overflow"), e.what());
+        }
+    }
+}
+
+TEST(LeInteiro, NumerosInteirosDentroDeInt32) {
+    const struct {
+        std::string texto;
+        std::optional<int32_t> valor;
+    } casos[] = {
+        {"0", 0},
+        {"98", 98},
+        {"-1", -1},
+        {"+5", 5},
+        {"-0", 0},
+        {"0000000000000000000007", 7},
+        {"2147483647", 2147483647},
+        {"-2147483648", std::numeric_limits<int32_t>::min()},
+        {"2147483648", std::nullopt},
+        {"-2147483649", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {std::string(1'000'000, '9'), std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {"9,8", std::nullopt},
+        {" 5", std::nullopt},
+        {"5 ", std::nullopt},
+        {"1e2", std::nullopt},
+        {"--5", std::nullopt},
+    };
+    for (const auto& c : casos) {
+        int32_t valor = 12345;
+        const bool lido = LeInteiro(c.texto, valor);
+        EXPECT_EQ(c.valor.has_value(), lido) << '"' << c.texto.substr(0, 30) << '"';
+        EXPECT_EQ(c.valor.value_or(12345), valor) << '"' << c.texto.substr(0, 30) << '"';
+    }
+}
+
+TEST(IntToStr, DecimalSimples) {
+    EXPECT_EQ("0", IntToStr(0));
+    EXPECT_EQ("98", IntToStr(98));
+    EXPECT_EQ("-2147483648", IntToStr(std::numeric_limits<int32_t>::min()));
+    EXPECT_EQ("-9223372036854775808", IntToStr(std::numeric_limits<int64_t>::min()));
+}
+
+} // namespace
