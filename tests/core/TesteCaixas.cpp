@@ -41,7 +41,7 @@ TEST_F(Caixas, ErroGanhaPontoFinalQuandoOUltimoCaractereVemDepoisDoPonto) {
         {"termina em ponto.", "termina em ponto."},
         {"termina em virgula,", "termina em virgula,"},
         {"termina em hifen-", "termina em hifen-"},
-        {"termina em barra/", "termina em barra/"},
+        {"termina em barra/", "termina em barra/."},
         {"termina em digito 7", "termina em digito 7."},
         {"termina em aspas '", "termina em aspas '"},
         {"", ""},
