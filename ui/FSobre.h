@@ -3,7 +3,31 @@
 // it frees itself when closed.
 #include <QDialog>
 
-class TFormSobre; // defined in FSobre.cpp's header section below
+class QFrame;
+class QLabel;
+class QPushButton;
+
+class TFormSobre : public QDialog {
+    Q_OBJECT
+public:
+    // The owner is the parent window; "Sobre..." passes none, so the dialog is a window of the
+    // application of its own.
+    explicit TFormSobre(QWidget* owner = nullptr);
+    ~TFormSobre() override;
+
+    QPushButton* BitBtn1; // "Fechar"
+    QFrame* Panel1;
+    QLabel* Label1; // "KOPLA"
+    QLabel* Label2; // "BALISTREL"
+    QLabel* Label3; // the author
+    QLabel* Label4; // the contact address
+
+    void BitBtn1Click();
+
+protected:
+    // Esc does nothing: the dialog has no cancel button.
+    void keyPressEvent(QKeyEvent* evento) override;
+};
 
 // The dialog of the latest opening (nullptr once it has been destroyed).
 extern TFormSobre* FormSobre;
