@@ -19,7 +19,17 @@ public:
 
     // Pixels outside the surface are dropped.
     void Pinta(int32_t x, int32_t y, uint32_t cor) {
-        if (x >= 0 && x < LarguraPlot && y >= 0 && y < AlturaPlot) pixels_[y * LarguraPlot + x] = cor;
+        if (observador_) observador_(contexto_, x, y, cor);
+        if (x >= 0 && x < LarguraPlot && y >= 0 && y < AlturaPlot)
+            pixels_[y * LarguraPlot + x] = cor;
+    }
+
+    // An optional witness of every write, in order, before any pixel is dropped: the pixels of
+    // a picture alone do not show how often or in what order they were written.
+    using TObservador = void (*)(void* contexto, int32_t x, int32_t y, uint32_t cor);
+    void Observa(TObservador observador, void* contexto) {
+        observador_ = observador;
+        contexto_ = contexto;
     }
     uint32_t Cor(int32_t x, int32_t y) const { return pixels_[y * LarguraPlot + x]; }
 
@@ -29,4 +39,6 @@ public:
 
 private:
     std::array<uint32_t, LarguraPlot * AlturaPlot> pixels_;
+    TObservador observador_ = nullptr;
+    void* contexto_ = nullptr;
 };
