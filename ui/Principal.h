@@ -1,2 +1,93 @@
 #pragma once
-// The main window. (Being built.)
+// The main window: the inputs, the commands, the result labels and the status bar, over the plot
+// image that the window owns and paints. The drawing code writes only into the image; after a
+// command the window shows the image and the texts in one repaint.
+#include <QImage>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+#include "plot/Grafico.h"
+
+class QFrame;
+class QGroupBox;
+class QInputMethodEvent;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TBarraDeStatus;
+class TCSpinEdit;
+
+class TFormPrincipal : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormPrincipal(QWidget* owner = nullptr);
+    ~TFormPrincipal() override;
+
+    // The controls, public so that the free functions of the program, the tests and the
+    // scenario tools reach them through FormPrincipal.
+    TBarraDeStatus* Status;
+    QLabel* Label2;
+    QLabel* Label7;
+    QLabel* Label3;
+    QLabel* Label1;
+    QLabel* Label6;
+    QLabel* LAltura;
+    QLabel* LAlcance;
+    QFrame* Panel1;
+    QPushButton* BGrafico;
+    QPushButton* BLimpar;
+    QPushButton* BSair;
+    QPushButton* BitBtn1;
+    QGroupBox* gbAngulo;
+    QLineEdit* EditAngulo;
+    QGroupBox* gbVel;
+    QGroupBox* gbGravidade;
+    QLineEdit* EditVelocidade;
+    TCSpinEdit* EditGravidade;
+
+    void BGraficoClick();
+    void BSairClick();
+    void BLimparClick();
+    // Key is the typed character; set to 0, the field never sees it.
+    void EditAnguloKeyPress(char32_t& Key);
+    void EditVelocidadeKeyPress(char32_t& Key);
+    void BitBtn1Click();
+
+    // The plot image and the result texts of the last run.
+    TGrafico& Grafico() { return *grafico_; }
+    // The plot image as the window paints it (shares the pixels).
+    QImage ImagemDoGrafico() const;
+    // Shows the result texts in the labels and the status panels.
+    void AplicaTextos();
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+    void changeEvent(QEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void CriaControles();
+    bool FiltraTeclaDeTexto(QObject* campo, QKeyEvent* evento);
+    bool FiltraMetodoDeEntrada(QObject* campo, QInputMethodEvent* evento);
+    bool FiltraTeclaDeBotao(QPushButton* botao, QKeyEvent* evento);
+    void CentraNaTela();
+
+    std::unique_ptr<TGrafico> grafico_;
+    bool reenviando_ = false;
+};
+
+// The one main window.
+extern TFormPrincipal* FormPrincipal;
+
+// The comma flags of the angle and speed fields: set when the key filter lets a typed comma
+// through, cleared whenever the field's text holds no comma.
+extern uint8_t VirgulaAngulo;
+extern uint8_t VirgulaVelocidade;
+
+// Disables EditAngulo, EditVelocidade, BGrafico and EditGravidade, in this order.
+void BloqueiaEntradas();
+
+// Takes the last run off the window and reopens the inputs (Clear).
+void LimpaGrafico();

@@ -1,0 +1,443 @@
+#include "ui/Principal.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <optional>
+
+#include "core/Entrada.h"
+#include "core/Lancamento.h"
+#include "core/Simulacao.h"
+#include "plataforma/Despacho.h"
+#include "plataforma/Saida.h"
+#include "plataforma/Separadores.h"
+#include "plataforma/SeparadoresQt.h"
+#include "plot/Passos.h"
+#include "ui/BarraDeStatus.h"
+#include "ui/FSobre.h"
+#include "ui/Fontes.h"
+#include "ui/SpinEdit.h"
+
+TFormPrincipal* FormPrincipal = nullptr;
+uint8_t VirgulaAngulo = 0;
+uint8_t VirgulaVelocidade = 0;
+
+namespace {
+
+const QColor CorNavy(0, 0, 128);
+const QColor CorAmarela(255, 255, 0);
+const QColor CorDosBotoes(64, 0, 128);
+const QColor CorDasEntradas(207, 207, 231);
+// The text of an active title bar, on the navy of the result labels.
+const QColor CorDoTextoDeTitulo(255, 255, 255);
+
+QLabel* CriaRotulo(QWidget* pai, const char* nome, const QString& texto, int x, int y,
+                   std::optional<QColor> fundo) {
+    auto* rotulo = new QLabel(texto, pai);
+    rotulo->setObjectName(QLatin1String(nome));
+    rotulo->move(x, y);
+    rotulo->adjustSize();
+    if (fundo) {
+        QPalette cores = rotulo->palette();
+        cores.setColor(QPalette::Window, *fundo);
+        rotulo->setPalette(cores);
+        rotulo->setAutoFillBackground(true);
+    }
+    rotulo->hide();
+    return rotulo;
+}
+
+QLabel* CriaRotuloDeResultado(QWidget* pai, const char* nome, const QRect& lugar) {
+    auto* rotulo = new QLabel(pai);
+    rotulo->setObjectName(QLatin1String(nome));
+    rotulo->setGeometry(lugar);
+    rotulo->setFont(FonteSansSerif(13, true));
+    QPalette cores = rotulo->palette();
+    cores.setColor(QPalette::Window, CorNavy);
+    cores.setColor(QPalette::WindowText, CorDoTextoDeTitulo);
+    rotulo->setPalette(cores);
+    rotulo->setAutoFillBackground(true);
+    rotulo->hide();
+    return rotulo;
+}
+
+QPushButton* CriaBotao(QWidget* pai, const char* nome, const QString& texto, int x,
+                       const QString& dica) {
+    auto* botao = new QPushButton(texto, pai);
+    botao->setObjectName(QLatin1String(nome));
+    botao->setGeometry(x, 13, 60, 40);
+    botao->setFont(FonteVerdana(12, true));
+    QPalette cores = botao->palette();
+    // Only the enabled looks: a disabled button keeps the style's grey text.
+    cores.setColor(QPalette::Active, QPalette::ButtonText, CorDosBotoes);
+    cores.setColor(QPalette::Inactive, QPalette::ButtonText, CorDosBotoes);
+    botao->setPalette(cores);
+    botao->setCursor(Qt::PointingHandCursor);
+    // A focused button takes Enter as well as Space.
+    botao->setAutoDefault(true);
+    if (!dica.isEmpty()) botao->setToolTip(dica);
+    return botao;
+}
+
+QGroupBox* CriaGrupo(QWidget* pai, const char* nome, const QString& titulo, const QRect& lugar) {
+    auto* grupo = new QGroupBox(titulo, pai);
+    grupo->setObjectName(QLatin1String(nome));
+    grupo->setGeometry(lugar);
+    grupo->setFont(FonteSansSerif(11, true));
+    return grupo;
+}
+
+void PreparaEntrada(QWidget* campo, const char* nome, const QRect& lugar, const QString& dica) {
+    campo->setObjectName(QLatin1String(nome));
+    campo->setGeometry(lugar);
+    campo->setFont(FonteSansSerif(13, true));
+    QPalette cores = campo->palette();
+    cores.setColor(QPalette::Base, CorDasEntradas);
+    cores.setColor(QPalette::Active, QPalette::Text, Qt::black);
+    cores.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+    campo->setPalette(cores);
+    campo->setToolTip(dica);
+}
+
+bool EhEnter(const QKeyEvent& tecla) {
+    const bool enter = tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
+    const auto modificadores = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    return enter && !(tecla.modifiers() & modificadores);
+}
+
+// The character that a key press types, as the key filters judge it; none for the editing and
+// navigation keys and for the keys with Ctrl held (copy, cut, paste, undo), which the field
+// handles as usual. Qt Test gives Ctrl+V the text "v", X11 the code 22; X11 gives Delete 127.
+// Ctrl with Alt is AltGr on some systems, and types characters.
+std::optional<char32_t> CaractereDaTecla(const QKeyEvent& tecla) {
+    const auto modificadores = tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+    if (modificadores == Qt::ControlModifier) return std::nullopt;
+    const QString texto = tecla.text();
+    if (texto.isEmpty()) return std::nullopt;
+    if (tecla.key() == Qt::Key_Delete || texto == QChar(0x7F)) return std::nullopt;
+    const QList<uint> codigos = texto.toUcs4();
+    // More than one character at once is none of the code page's characters: refused.
+    if (codigos.size() != 1) return U'\uFFFD';
+    return static_cast<char32_t>(codigos.front());
+}
+
+// The letter after "&" in a button's caption, in lower case; none when it has no access key.
+QChar TeclaDeAcesso(const QString& texto) {
+    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
+        if (texto[i] != QLatin1Char('&')) continue;
+        if (texto[i + 1] != QLatin1Char('&')) return texto[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+} // namespace
+
+TFormPrincipal::TFormPrincipal(QWidget* owner)
+    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowCloseButtonHint),
+      grafico_(std::make_unique<TGrafico>()) {
+    FormPrincipal = this;
+    setObjectName(QStringLiteral("FormPrincipal"));
+    setWindowTitle(QStringLiteral("KOPLA - Balistrel"));
+    setFixedSize(LarguraPlot, AlturaPlot);
+    setFont(FonteSansSerif(11));
+    QPalette cores = palette();
+    cores.setColor(QPalette::Window, CorNavy);
+    setPalette(cores);
+    // The plot image covers the whole client area.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    CriaControles();
+    CentraNaTela();
+    EditAngulo->setFocus(Qt::OtherFocusReason);
+}
+
+TFormPrincipal::~TFormPrincipal() {
+    if (FormPrincipal == this) FormPrincipal = nullptr;
+}
+
+void TFormPrincipal::CriaControles() {
+    const QColor faceDeBotao = QApplication::palette().color(QPalette::Button);
+
+    Label2 = CriaRotulo(this, "Label2", QStringLiteral("Topo (30,90)"), 30, 90, CorAmarela);
+    Label7 = CriaRotulo(this, "Label7", QStringLiteral("Gráfico"), 346, 255, std::nullopt);
+    Label3 = CriaRotulo(this, "Label3", QStringLiteral("Topo (600,90)"), 544, 90, CorAmarela);
+    Label1 = CriaRotulo(this, "Label1", QStringLiteral("Origem (30,380)"), 30, 380, CorAmarela);
+    Label6 = CriaRotulo(this, "Label6", QStringLiteral("Fim (600, 380)"), 550, 380, CorAmarela);
+    LAltura = CriaRotuloDeResultado(this, "LAltura", QRect(544, 136, 49, 16));
+    LAlcance = CriaRotuloDeResultado(this, "LAlcance", QRect(400, 385, 65, 16));
+
+    Status = new TBarraDeStatus(this);
+    Status->setObjectName(QStringLiteral("Status"));
+    Status->setGeometry(0, 414, LarguraPlot, 19);
+    Status->setFont(FonteSansSerif(11));
+    QPalette coresDaBarra = Status->palette();
+    coresDaBarra.setColor(QPalette::Window, faceDeBotao);
+    Status->setPalette(coresDaBarra);
+    using B = TBarraDeStatus::TBisel;
+    const auto& paineis = grafico_->Textos.Paineis;
+    auto texto = [&paineis](int i) { return QString::fromStdString(paineis[i]); };
+    Status->DefinePaineis({
+        {texto(0), 70, Qt::AlignHCenter, B::Rebaixado},
+        {texto(1), 100, Qt::AlignLeft, B::Rebaixado},
+        {texto(2), 5, Qt::AlignHCenter, B::Nenhum},
+        {texto(3), 105, Qt::AlignHCenter, B::Rebaixado},
+        {texto(4), 80, Qt::AlignHCenter, B::Rebaixado},
+        {texto(5), 80, Qt::AlignHCenter, B::Rebaixado},
+        {texto(6), 5, Qt::AlignLeft, B::Nenhum},
+        {texto(7), 50, Qt::AlignHCenter, B::Nenhum},
+    });
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    // Wider than the window: only its first 632 pixels show, so no right bevel is in sight.
+    Panel1->setGeometry(0, 0, 756, 60);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setLineWidth(1);
+    QPalette coresDoPainel = Panel1->palette();
+    coresDoPainel.setColor(QPalette::Window, faceDeBotao);
+    Panel1->setPalette(coresDoPainel);
+    Panel1->setAutoFillBackground(true);
+
+    BGrafico = CriaBotao(Panel1, "BGrafico", QStringLiteral("&Gráfico"), 384,
+                         QStringLiteral("Desenha o Gráfico"));
+    BLimpar = CriaBotao(Panel1, "BLimpar", QStringLiteral("&Limpar"), 445,
+                        QStringLiteral("Limpa o gráfico e os valores"));
+    BLimpar->setEnabled(false);
+    BSair = CriaBotao(Panel1, "BSair", QStringLiteral("&Sair"), 567,
+                      QStringLiteral("Sair do programa"));
+    BitBtn1 = CriaBotao(Panel1, "BitBtn1", QStringLiteral("Sobre..."), 506, QString());
+
+    gbAngulo = CriaGrupo(Panel1, "gbAngulo", QStringLiteral(" Ângulo "), QRect(16, 6, 110, 50));
+    EditAngulo = new QLineEdit(gbAngulo);
+    PreparaEntrada(EditAngulo, "EditAngulo", QRect(10, 19, 90, 24),
+                   QStringLiteral("Informe aqui o ângulo. Deve ser maior que 0° e menor ou igual "
+                                  "a 90°"));
+    gbVel =
+        CriaGrupo(Panel1, "gbVel", QStringLiteral(" Velocidade Inicial "), QRect(136, 6, 124, 50));
+    gbGravidade =
+        CriaGrupo(Panel1, "gbGravidade", QStringLiteral("Gravidade (x10)"), QRect(269, 6, 110, 50));
+    EditVelocidade = new QLineEdit(gbVel);
+    PreparaEntrada(EditVelocidade, "EditVelocidade", QRect(10, 19, 104, 24),
+                   QStringLiteral("Informe a velocidade inicial em metros por segundo"));
+    EditGravidade = new TCSpinEdit(gbGravidade);
+    PreparaEntrada(EditGravidade, "EditGravidade", QRect(10, 19, 90, 26),
+                   QStringLiteral("Valor da força da gravidade. Ex.: g = 7,8, DIGITE:  78        "
+                                  "(78 = 7,8 x 10)"));
+    EditGravidade->setValue(98);
+
+    connect(BGrafico, &QPushButton::clicked, this, &TFormPrincipal::BGraficoClick);
+    connect(BLimpar, &QPushButton::clicked, this, &TFormPrincipal::BLimparClick);
+    connect(BSair, &QPushButton::clicked, this, &TFormPrincipal::BSairClick);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormPrincipal::BitBtn1Click);
+    connect(EditAngulo, &QLineEdit::textChanged, this,
+            [](const QString& texto) { AtualizaVirgula(texto.toStdString(), VirgulaAngulo); });
+    connect(EditVelocidade, &QLineEdit::textChanged, this,
+            [](const QString& texto) { AtualizaVirgula(texto.toStdString(), VirgulaVelocidade); });
+
+    for (QObject* objeto : std::initializer_list<QObject*>{EditAngulo, EditVelocidade,
+                                                           EditGravidade, EditGravidade->Editor(),
+                                                           BGrafico, BLimpar, BSair, BitBtn1})
+        objeto->installEventFilter(this);
+
+    setTabOrder(EditAngulo, EditVelocidade);
+    setTabOrder(EditVelocidade, EditGravidade);
+    setTabOrder(EditGravidade, BGrafico);
+    setTabOrder(BGrafico, BLimpar);
+    setTabOrder(BLimpar, BitBtn1);
+    setTabOrder(BitBtn1, BSair);
+}
+
+void TFormPrincipal::CentraNaTela() {
+    const QScreen* tela = QGuiApplication::primaryScreen();
+    if (!tela) return;
+    // Without a window manager nothing else centres the window.
+    const QRect area = tela->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+QImage TFormPrincipal::ImagemDoGrafico() const {
+    return QImage(reinterpret_cast<const uchar*>(grafico_->Superficie.Dados()), LarguraPlot,
+                  AlturaPlot, LarguraPlot * static_cast<qsizetype>(sizeof(uint32_t)),
+                  QImage::Format_RGB32);
+}
+
+void TFormPrincipal::paintEvent(QPaintEvent*) {
+    QPainter pintor(this);
+    // At a device pixel ratio above 1 each plot pixel stays a sharp block.
+    pintor.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    pintor.drawImage(QRect(0, 0, LarguraPlot, AlturaPlot), ImagemDoGrafico());
+}
+
+void TFormPrincipal::changeEvent(QEvent* evento) {
+    if (evento->type() == QEvent::LocaleChange) LeSeparadores(locale());
+    QWidget::changeEvent(evento);
+}
+
+void TFormPrincipal::AplicaTextos() {
+    const TTextos& textos = grafico_->Textos;
+    auto aplica = [](QLabel* rotulo, const TRotulo& r) {
+        rotulo->setText(QString::fromStdString(r.Caption));
+        rotulo->move(r.Left, r.Top);
+        rotulo->adjustSize();
+        rotulo->setVisible(r.Visible);
+    };
+    aplica(LAltura, textos.LAltura);
+    aplica(LAlcance, textos.LAlcance);
+    for (int i = 0; i < Status->Quantos(); ++i)
+        Status->DefineTexto(i, QString::fromStdString(textos.Paineis[i]));
+}
+
+bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
+    const bool campoDeTexto = objeto == EditAngulo || objeto == EditVelocidade;
+    const bool entrada =
+        campoDeTexto || objeto == EditGravidade || objeto == EditGravidade->Editor();
+    if (evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (entrada && EhEnter(*tecla)) {
+            // The Graph button is the window's default button.
+            if (BGrafico->isEnabled()) BGrafico->click();
+            return true;
+        }
+        if (campoDeTexto) return FiltraTeclaDeTexto(objeto, tecla);
+        if (auto* botao = qobject_cast<QPushButton*>(objeto))
+            return FiltraTeclaDeBotao(botao, tecla);
+    } else if (evento->type() == QEvent::InputMethod && campoDeTexto) {
+        return FiltraMetodoDeEntrada(objeto, static_cast<QInputMethodEvent*>(evento));
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+bool TFormPrincipal::FiltraTeclaDeTexto(QObject* campo, QKeyEvent* evento) {
+    const std::optional<char32_t> caractere = CaractereDaTecla(*evento);
+    if (!caractere) return false;
+    char32_t Key = *caractere;
+    if (campo == EditAngulo)
+        EditAnguloKeyPress(Key);
+    else
+        EditVelocidadeKeyPress(Key);
+    return Key == 0;
+}
+
+bool TFormPrincipal::FiltraMetodoDeEntrada(QObject* campo, QInputMethodEvent* evento) {
+    // Dead keys and input methods deliver their characters here, not as key presses.
+    if (reenviando_ || evento->commitString().isEmpty()) return false;
+    const QString recebido = evento->commitString();
+    QString aceito;
+    for (const uint codigo : recebido.toUcs4()) {
+        char32_t Key = codigo;
+        if (campo == EditAngulo)
+            EditAnguloKeyPress(Key);
+        else
+            EditVelocidadeKeyPress(Key);
+        if (Key != 0) aceito += QString::fromUcs4(&Key, 1);
+    }
+    if (aceito == recebido) return false;
+    QInputMethodEvent filtrado(evento->preeditString(), evento->attributes());
+    filtrado.setCommitString(aceito, evento->replacementStart(), evento->replacementLength());
+    reenviando_ = true;
+    QCoreApplication::sendEvent(campo, &filtrado);
+    reenviando_ = false;
+    return true;
+}
+
+bool TFormPrincipal::FiltraTeclaDeBotao(QPushButton*, QKeyEvent* evento) {
+    // While a button has the focus, an access key's letter alone clicks its button.
+    if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    if (evento->text().size() != 1) return false;
+    const QChar letra = evento->text().front().toLower();
+    for (QPushButton* botao : {BGrafico, BLimpar, BSair}) {
+        if (TeclaDeAcesso(botao->text()) != letra) continue;
+        if (botao->isEnabled()) botao->click();
+        return true;
+    }
+    return false;
+}
+
+void TFormPrincipal::EditAnguloKeyPress(char32_t& Key) {
+    if (!TeclaAceita(Key, VirgulaAngulo)) Key = 0;
+}
+
+void TFormPrincipal::EditVelocidadeKeyPress(char32_t& Key) {
+    if (!TeclaAceita(Key, VirgulaVelocidade)) Key = 0;
+}
+
+void TFormPrincipal::BGraficoClick() {
+    Despacha([this] {
+        // The gravity field is read only past the check for empty fields, as the input step
+        // reads it: reading may set its text to "0".
+        const bool falta = EditAngulo->text().isEmpty() || EditVelocidade->text().isEmpty();
+        const int32_t gravidade = falta ? 0 : EditGravidade->Value();
+        if (LeDadosDeEntrada(EditAngulo->text().toStdString(), EditVelocidade->text().toStdString(),
+                             gravidade, Separadores(), Lancamento) != TEntrada::Aceita)
+            return;
+        if (!LancamentoExibivel(Lancamento.Angulo, Lancamento.Velocidade, Lancamento.Gravidade)) {
+            MostraAviso(TextoNaoExibivel);
+            return;
+        }
+        BloqueiaEntradas();
+        BLimpar->setEnabled(true);
+        TPassosGrafico passos(*grafico_, Lancamento, [] { BloqueiaEntradas(); });
+        SimulaLancamento(Lancamento, Lancamento.Angulo, Lancamento.Velocidade, passos);
+    });
+    // The run wrote only into the image and the texts: show them in one repaint.
+    AplicaTextos();
+    update();
+}
+
+void TFormPrincipal::BLimparClick() {
+    Despacha([this] {
+        LimpaGrafico();
+        BLimpar->setEnabled(false);
+        EditAngulo->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+void TFormPrincipal::BSairClick() {
+    TerminaProcesso(0);
+}
+
+void TFormPrincipal::BitBtn1Click() {
+    Despacha([] { MostraSobre(); });
+}
+
+void BloqueiaEntradas() {
+    TFormPrincipal& janela = *FormPrincipal;
+    QWidget* const entradas[] = {janela.EditAngulo, janela.EditVelocidade, janela.BGrafico,
+                                 janela.EditGravidade};
+    // Disabling the focused control would hand the focus on to "Sobre...", where the next Enter
+    // would open the About dialog. The window keeps it instead; Tab goes on from there.
+    if (QWidget* foco = janela.focusWidget()) {
+        for (QWidget* controle : entradas) {
+            if (foco == controle || controle->isAncestorOf(foco)) {
+                janela.setFocus(Qt::OtherFocusReason);
+                break;
+            }
+        }
+    }
+    for (QWidget* controle : entradas)
+        controle->setEnabled(false);
+}
+
+void LimpaGrafico() {
+    TFormPrincipal& janela = *FormPrincipal;
+    ApagaGrafico(janela.Grafico(), Lancamento);
+    janela.AplicaTextos();
+    janela.EditAngulo->setEnabled(true);
+    janela.EditVelocidade->setEnabled(true);
+    janela.BGrafico->setEnabled(true);
+    janela.EditGravidade->setEnabled(true);
+    // Emptied fields hold no comma: their comma flags clear.
+    janela.EditAngulo->clear();
+    janela.EditVelocidade->clear();
+    janela.update();
+}

@@ -1,0 +1,71 @@
+#include "ui/SpinEdit.h"
+
+#include <QLineEdit>
+#include <QProxyStyle>
+#include <limits>
+
+#include "core/Entrada.h"
+#include "plataforma/Conversao.h"
+
+namespace {
+
+bool Inteiro(const QString& texto, int32_t& valor) {
+    return LeInteiro(texto.toStdString(), valor);
+}
+
+// An arrow held down steps again first after 400 ms, then every 100 ms.
+class TEstiloDasSetas : public QProxyStyle {
+public:
+    int styleHint(StyleHint dica, const QStyleOption* opcao, const QWidget* controle,
+                  QStyleHintReturn* retorno) const override {
+        if (dica == SH_SpinBox_ClickAutoRepeatThreshold) return 400;
+        if (dica == SH_SpinBox_ClickAutoRepeatRate) return 100;
+        return QProxyStyle::styleHint(dica, opcao, controle, retorno);
+    }
+};
+
+} // namespace
+
+TCSpinEdit::TCSpinEdit(QWidget* pai) : QSpinBox(pai) {
+    // Plain digits whatever the user's locale: no group separators.
+    setLocale(QLocale::c());
+    setRange(std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    setSingleStep(1);
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
+    auto* estilo = new TEstiloDasSetas;
+    estilo->setParent(this);
+    setStyle(estilo);
+}
+
+int32_t TCSpinEdit::Value() {
+    int32_t valor = 0;
+    if (Inteiro(lineEdit()->text(), valor)) {
+        if (valor != value()) setValue(valor);
+        return valor;
+    }
+    setValue(0);
+    if (lineEdit()->text() != QLatin1String("0")) lineEdit()->setText(QStringLiteral("0"));
+    return 0;
+}
+
+QValidator::State TCSpinEdit::validate(QString& texto, int&) const {
+    const std::string t = texto.toStdString();
+    // An empty field and a lone minus are on the way to a number, and read as 0 meanwhile.
+    if (!t.empty() && t != "-" && !TextoGravidadeAceito(t)) return QValidator::Invalid;
+    int32_t valor = 0;
+    return Inteiro(texto, valor) ? QValidator::Acceptable : QValidator::Intermediate;
+}
+
+void TCSpinEdit::fixup(QString& texto) const {
+    int32_t valor = 0;
+    if (!Inteiro(texto, valor)) texto = QStringLiteral("0");
+}
+
+int TCSpinEdit::valueFromText(const QString& texto) const {
+    int32_t valor = 0;
+    return Inteiro(texto, valor) ? valor : 0;
+}
+
+QString TCSpinEdit::textFromValue(int valor) const {
+    return QString::number(valor);
+}

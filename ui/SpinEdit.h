@@ -1,0 +1,26 @@
+#pragma once
+// The gravity field: a whole-number field with up and down arrows, no bounds but the int32 range,
+// step 1, typed into. Only whole numbers with an optional leading minus can be typed or pasted.
+#include <QSpinBox>
+#include <cstdint>
+
+class QLineEdit;
+
+class TCSpinEdit : public QSpinBox {
+    Q_OBJECT
+public:
+    explicit TCSpinEdit(QWidget* pai = nullptr);
+
+    // The text read as a whole number. When it is none (empty, a lone "-", beyond int32) the
+    // value is 0 and the text becomes "0"; the field does the same when it loses the focus.
+    int32_t Value();
+
+    QLineEdit* Editor() const { return lineEdit(); }
+
+    QValidator::State validate(QString& texto, int& posicao) const override;
+    void fixup(QString& texto) const override;
+
+protected:
+    int valueFromText(const QString& texto) const override;
+    QString textFromValue(int valor) const override;
+};
