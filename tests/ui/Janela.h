@@ -1,0 +1,110 @@
+#pragma once
+// A fresh main window per test, shown and active, with the boxes and the process exit captured
+// and the program's globals as at start.
+#include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+#include "core/Entrada.h"
+#include "core/Lancamento.h"
+#include "plataforma/Caixas.h"
+#include "plataforma/Saida.h"
+#include "plataforma/Separadores.h"
+#include "plot/Superficie.h"
+#include "ui/BarraDeStatus.h"
+#include "ui/Principal.h"
+#include "ui/SpinEdit.h"
+
+inline constexpr QRgb Navy = qRgb(0, 0, 128);
+inline constexpr QRgb Branco = qRgb(255, 255, 255);
+inline constexpr QRgb Amarelo = qRgb(255, 255, 0);
+
+class JanelaTeste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Lancamento = TLancamento{};
+        VirgulaAngulo = 0;
+        VirgulaVelocidade = 0;
+        Separadores() = TSeparadores{",", "."};
+        caixasAntes_ = DefineMostraCaixa([this](const TCaixa& caixa) { caixas.push_back(caixa); });
+        terminaAntes_ = DefineTerminaProcesso([this](int status) { saidas.push_back(status); });
+        janela = std::make_unique<TFormPrincipal>();
+        janela->show();
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+
+    void TearDown() override {
+        janela.reset();
+        DefineMostraCaixa(caixasAntes_);
+        DefineTerminaProcesso(terminaAntes_);
+    }
+
+    // Types as the user does: key by key into the field, through its key filter.
+    void Digita(QWidget* campo, const QString& texto) {
+        campo->setFocus();
+        QTest::keyClicks(campo, texto);
+    }
+
+    void DefineGravidade(const QString& texto) {
+        janela->EditGravidade->selectAll();
+        QTest::keyClicks(janela->EditGravidade, texto);
+    }
+
+    // The three inputs typed into emptied fields, then "&Gráfico" clicked with the mouse.
+    void Lanca(const QString& angulo, const QString& velocidade, const QString& gravidade) {
+        janela->EditAngulo->clear();
+        janela->EditVelocidade->clear();
+        Digita(janela->EditAngulo, angulo);
+        Digita(janela->EditVelocidade, velocidade);
+        if (gravidade != janela->EditGravidade->text()) {
+            janela->EditGravidade->setFocus();
+            DefineGravidade(gravidade);
+        }
+        QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+    }
+
+    void Enter(QWidget* alvo, Qt::Key tecla = Qt::Key_Return,
+               Qt::KeyboardModifiers modificadores = Qt::NoModifier) {
+        QTest::keyClick(alvo, tecla, modificadores);
+    }
+
+    QImage Tela() { return janela->grab().toImage(); }
+
+    bool Aberta() const {
+        return janela->EditAngulo->isEnabled() && janela->EditVelocidade->isEnabled() &&
+               janela->EditGravidade->isEnabled() && janela->BGrafico->isEnabled() &&
+               !janela->BLimpar->isEnabled() && janela->BitBtn1->isEnabled() &&
+               janela->BSair->isEnabled();
+    }
+    bool Bloqueada() const {
+        return !janela->EditAngulo->isEnabled() && !janela->EditVelocidade->isEnabled() &&
+               !janela->EditGravidade->isEnabled() && !janela->BGrafico->isEnabled() &&
+               janela->BLimpar->isEnabled() && janela->BitBtn1->isEnabled() &&
+               janela->BSair->isEnabled();
+    }
+
+    // Plot pixels that are not navy, in the window's own image.
+    int PixelsPintados() const {
+        const QImage imagem = janela->ImagemDoGrafico();
+        int pintados = 0;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                if (imagem.pixel(x, y) != Navy) ++pintados;
+        return pintados;
+    }
+
+    std::unique_ptr<TFormPrincipal> janela;
+    std::vector<TCaixa> caixas;
+    std::vector<int> saidas;
+
+private:
+    TMostraCaixa caixasAntes_;
+    TTermina terminaAntes_;
+};
