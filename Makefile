@@ -30,3 +30,15 @@ sanitize:
 
 clean:
 	rm -rf build build-*
+
+# The benchmarks, in an optimised build of their own (build-bench/); the summary goes to
+# build-bench/RESULTADOS.md (the last one measured is bench/RESULTADOS.md).
+bench: setup
+	cmake -S . -B build-bench -G Ninja -DKOPLA_BENCH=ON -DKOPLA_TESTS=OFF -DCMAKE_BUILD_TYPE=Release
+	cmake --build build-bench --target kopla_bench -j $(JOBS)
+	./build-bench/bench/kopla_bench --resultados=build-bench/RESULTADOS.md $(BENCH_ARGS)
+
+# The libFuzzer targets, built with clang into build-fuzz/, each run for FUZZ_SECONDS (60).
+.PHONY: fuzz
+fuzz: setup
+	bash fuzz/run.sh
