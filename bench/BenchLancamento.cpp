@@ -1,0 +1,143 @@
+// A whole launch without a screen (compute, draw into the plot image, annotate) and its Clear;
+// then the drawing alone against its floor: the same pixel writes, recorded from the launch and
+// replayed into the image through TSuperficie::Pinta, the call PlotaPonto ends in.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "bench/Comum.h"
+#include "core/Simulacao.h"
+#include "plot/Eixos.h"
+#include "plot/Grafico.h"
+#include "plot/Passos.h"
+#include "plot/Trajetoria.h"
+
+namespace {
+
+struct TEscrita {
+    int32_t x, y;
+    uint32_t cor;
+};
+
+void Registra(void* contexto, int32_t x, int32_t y, uint32_t cor) {
+    static_cast<std::vector<TEscrita>*>(contexto)->push_back({x, y, cor});
+}
+
+// The axes and the trace of the launch, as the run draws them, in the given mode. The erase
+// pass (any mode but Desenhar) runs the very loops of the draw and skips the labels.
+void DesenhaTraco(TGrafico& grafico, const TLancamento& l, uint8_t modo) {
+    DesenhaEixos(grafico.Superficie, modo);
+    if (l.Gravidade > 0.0f)
+        DesenhaParabola(grafico, l, modo);
+    else
+        DesenhaMovimentoUniforme(grafico, l, modo);
+}
+
+void MedeLancamento(benchmark::State& estado, TCaso caso) {
+    auto grafico = std::make_unique<TGrafico>();
+    TLancamento l = Entradas(caso);
+    TPassosGrafico passos(*grafico, l);
+    // Every run paints the same pixels over the last one: the same work as on a clear image.
+    for (auto _ : estado) {
+        SimulaLancamento(l, l.Angulo, l.Velocidade, passos);
+        benchmark::DoNotOptimize(grafico->Superficie.Dados());
+        benchmark::ClobberMemory();
+    }
+}
+
+void MedeLimpeza(benchmark::State& estado, TCaso caso) {
+    auto grafico = std::make_unique<TGrafico>();
+    TLancamento l = Entradas(caso);
+    TPassosGrafico passos(*grafico, l);
+    SimulaLancamento(l, l.Angulo, l.Velocidade, passos);
+    for (auto _ : estado) {
+        ApagaGrafico(*grafico, l);
+        benchmark::DoNotOptimize(grafico->Superficie.Dados());
+        benchmark::ClobberMemory();
+    }
+}
+
+void MedeDesenho(benchmark::State& estado, TCaso caso, uint8_t modo) {
+    auto grafico = std::make_unique<TGrafico>();
+    const TLancamento l = Calculado(caso);
+    for (auto _ : estado) {
+        DesenhaTraco(*grafico, l, modo);
+        benchmark::DoNotOptimize(grafico->Superficie.Dados());
+        benchmark::ClobberMemory();
+    }
+}
+
+void MedePiso(benchmark::State& estado, TCaso caso) {
+    auto grafico = std::make_unique<TGrafico>();
+    const TLancamento l = Calculado(caso);
+    std::vector<TEscrita> escritas;
+    grafico->Superficie.Observa(Registra, &escritas);
+    DesenhaTraco(*grafico, l, Desenhar);
+    grafico->Superficie.Observa(nullptr, nullptr);
+    TSuperficie& superficie = grafico->Superficie;
+    for (auto _ : estado) {
+        for (const TEscrita& e : escritas)
+            superficie.Pinta(e.x, e.y, e.cor);
+        benchmark::DoNotOptimize(superficie.Dados());
+        benchmark::ClobberMemory();
+    }
+    estado.counters["pixels"] = static_cast<double>(escritas.size());
+}
+
+// The axes alone, the part every launch shares, and their floor.
+void MedeEixos(benchmark::State& estado) {
+    auto grafico = std::make_unique<TGrafico>();
+    for (auto _ : estado) {
+        DesenhaEixos(grafico->Superficie, Desenhar);
+        benchmark::DoNotOptimize(grafico->Superficie.Dados());
+        benchmark::ClobberMemory();
+    }
+}
+
+void MedePisoEixos(benchmark::State& estado) {
+    auto grafico = std::make_unique<TGrafico>();
+    std::vector<TEscrita> escritas;
+    grafico->Superficie.Observa(Registra, &escritas);
+    DesenhaEixos(grafico->Superficie, Desenhar);
+    grafico->Superficie.Observa(nullptr, nullptr);
+    TSuperficie& superficie = grafico->Superficie;
+    for (auto _ : estado) {
+        for (const TEscrita& e : escritas)
+            superficie.Pinta(e.x, e.y, e.cor);
+        benchmark::DoNotOptimize(superficie.Dados());
+        benchmark::ClobberMemory();
+    }
+    estado.counters["pixels"] = static_cast<double>(escritas.size());
+}
+
+} // namespace
+
+const std::vector<TCaso>& CasosDeLancamento() {
+    static const std::vector<TCaso> casos{{"45", "0,002", 98},
+                                          {"45", "20", 98},
+                                          {"45", "1000000", 98},
+                                          {"70", "20", 98},
+                                          {"30", "20", 0}};
+    return casos;
+}
+
+void RegistraLancamentos() {
+    for (const TCaso& c : CasosDeLancamento())
+        benchmark::RegisterBenchmark(("Lancamento/" + c.Nome()).c_str(), MedeLancamento, c)
+            ->Unit(benchmark::kMicrosecond);
+    for (const TCaso& c : CasosDeLancamento())
+        benchmark::RegisterBenchmark(("Limpeza/" + c.Nome()).c_str(), MedeLimpeza, c)
+            ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Desenho/eixos", MedeEixos)->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("Piso/eixos", MedePisoEixos)->Unit(benchmark::kMicrosecond);
+    for (const TCaso& c : CasosDeLancamento()) {
+        benchmark::RegisterBenchmark(("Desenho/" + c.Nome()).c_str(), MedeDesenho, c, Apagar)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("DesenhoComRotulos/" + c.Nome()).c_str(), MedeDesenho, c,
+                                     Desenhar)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Piso/" + c.Nome()).c_str(), MedePiso, c)
+            ->Unit(benchmark::kMicrosecond);
+    }
+}
