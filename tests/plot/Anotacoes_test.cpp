@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 
@@ -19,6 +21,11 @@ struct TCasoTempo {
     float tempo;
     const char* painel;
 };
+
+// Readable case names in test listings.
+void PrintTo(const TCasoTempo& c, std::ostream* os) {
+    *os << c.tempo << " s";
+}
 
 class Tempo : public ::testing::TestWithParam<TCasoTempo> {};
 
@@ -53,6 +60,11 @@ struct TCasoAnotacao {
     std::string alcance;
     int32_t alcanceLeft;
 };
+
+// Readable case names in test listings.
+void PrintTo(const TCasoAnotacao& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class Anotacao : public ::testing::TestWithParam<TCasoAnotacao> {};
 
@@ -156,6 +168,11 @@ TEST(Topo, Float32AntesDeTruncar) {
 struct TCasoLargura {
     int32_t count, alturaLeft, alcanceLeft;
 };
+
+// Readable case names in test listings.
+void PrintTo(const TCasoLargura& c, std::ostream* os) {
+    *os << "count " << c.count;
+}
 
 class Largura : public ::testing::TestWithParam<TCasoLargura> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "Apoio.h"
@@ -22,6 +24,11 @@ struct TCasoCorrida {
     int32_t amarelos; // yellow pixels of the trace; -1 when not checked
     std::vector<TPixel> pontos;
 };
+
+// Readable case names in test listings.
+void PrintTo(const TCasoCorrida& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class Corrida : public ::testing::TestWithParam<TCasoCorrida> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 
 #include "Apoio.h"
@@ -11,6 +13,11 @@ struct TCasoCor {
     uint8_t modo, traco;
     uint32_t cor;
 };
+
+// Readable case names in test listings.
+void PrintTo(const TCasoCor& c, std::ostream* os) {
+    *os << "modo " << int(c.modo) << ", traco " << int(c.traco);
+}
 
 class CorDoPonto : public ::testing::TestWithParam<TCasoCor> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <limits>
 #include <string>
 
@@ -13,6 +15,11 @@ struct TCasoFormato {
     const char* virgula; // decimal ",", thousands "."
     const char* ponto;   // decimal ".", thousands ","
 };
+
+// Readable case names in test listings.
+void PrintTo(const TCasoFormato& c, std::ostream* os) {
+    *os << c.valor;
+}
 
 class Formato : public ::testing::TestWithParam<TCasoFormato> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "Apoio.h"
@@ -11,6 +13,11 @@ struct TCasoApagar {
     std::string nome;
     TLancamento lanc;
 };
+
+// Readable case names in test listings.
+void PrintTo(const TCasoApagar& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class Apaga : public ::testing::TestWithParam<TCasoApagar> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <string>
 
@@ -14,6 +16,11 @@ struct TCasoColuna {
     float x, t, y;
     int32_t d;
 };
+
+// Readable case names in test listings.
+void PrintTo(const TCasoColuna& c, std::ostream* os) {
+    *os << "i = " << c.i;
+}
 
 class Coluna45 : public ::testing::TestWithParam<TCasoColuna> {};
 
@@ -53,6 +60,11 @@ struct TCasoTraco {
     std::vector<TColunaEsperada> colunas;
     int32_t linhaDoTopo, primeiraNoTopo, ultimaNoTopo;
 };
+
+// Readable case names in test listings.
+void PrintTo(const TCasoTraco& c, std::ostream* os) {
+    *os << c.nome;
+}
 
 class Traco : public ::testing::TestWithParam<TCasoTraco> {};
 
@@ -154,6 +166,11 @@ struct TCasoReta {
     TPixel ultimo;
 };
 
+// Readable case names in test listings.
+void PrintTo(const TCasoReta& c, std::ostream* os) {
+    *os << c.angulo << " graus";
+}
+
 class Reta : public ::testing::TestWithParam<TCasoReta> {};
 
 TEST_P(Reta, UmPixelPorColuna) {
@@ -205,6 +222,11 @@ struct TCasoTangente {
     double q;
 };
 
+// Readable case names in test listings.
+void PrintTo(const TCasoTangente& c, std::ostream* os) {
+    *os << c.angulo << " graus";
+}
+
 class Tangente : public ::testing::TestWithParam<TCasoTangente> {};
 
 TEST_P(Tangente, SenoSobreCossenoEstendido) {
@@ -223,6 +245,11 @@ struct TCasoLiga {
     int32_t i, d, p;
     int32_t coluna, de, ate; // lit rows of the run; none when de > ate
 };
+
+// Readable case names in test listings.
+void PrintTo(const TCasoLiga& c, std::ostream* os) {
+    *os << "i = " << c.i << ", d = " << c.d << ", p = " << c.p;
+}
 
 class Liga : public ::testing::TestWithParam<TCasoLiga> {};
 
