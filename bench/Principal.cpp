@@ -173,15 +173,18 @@ int main(int argc, char** argv) {
             --i;
         }
 
-    // Several short repetitions unless told otherwise; the summary takes the fastest of each.
+    // Many short repetitions in random order unless told otherwise, so that a busy moment of a
+    // shared machine does not fall on one benchmark only; the summary takes the fastest of each.
     std::vector<char*> args(argv, argv + argc);
-    std::string repeticoes = "--benchmark_repetitions=5", tempo = "--benchmark_min_time=0.2";
+    std::string repeticoes = "--benchmark_repetitions=10", tempo = "--benchmark_min_time=0.1",
+                intercalar = "--benchmark_enable_random_interleaving=true";
     const auto dado = [&](const char* opcao) {
         return std::any_of(args.begin(), args.end(),
                            [&](const char* a) { return std::string(a).rfind(opcao, 0) == 0; });
     };
     if (!dado("--benchmark_repetitions")) args.push_back(repeticoes.data());
     if (!dado("--benchmark_min_time")) args.push_back(tempo.data());
+    if (!dado("--benchmark_enable_random_interleaving")) args.push_back(intercalar.data());
     argc = static_cast<int>(args.size());
     args.push_back(nullptr);
     argv = args.data();
@@ -200,7 +203,8 @@ int main(int argc, char** argv) {
     if (!arquivo.empty()) {
         std::ofstream saida(arquivo);
         saida << "# Benchmark results\n\nMeasured with `make bench` on " << Maquina()
-              << ". Times are CPU time per run, the fastest of five repetitions (the machine may "
+              << ". Times are CPU time per run, the fastest of the repetitions (ten unless "
+                 "--benchmark_repetitions says otherwise, run in random order: the machine may "
                  "be shared).\n\n"
               << resumo;
         std::cout << "\nWritten to " << arquivo << "\n";
