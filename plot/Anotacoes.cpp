@@ -28,9 +28,10 @@ void MostraTempoEEscala(TTextos& textos, const TLancamento& lanc) {
         textos.Paineis[4] = IntToStr(lanc.EscalaMetros);
         textos.Paineis[5] = IntToStr(lanc.EscalaPixels);
     } else {
+        // Uniform motion is drawn unscaled: one metre to one pixel.
         textos.Paineis[1] = "M.U.";
-        textos.Paineis[4] = "1";
-        textos.Paineis[5] = "1";
+        textos.Paineis[4] = IntToStr(1);
+        textos.Paineis[5] = IntToStr(1);
     }
 }
 
