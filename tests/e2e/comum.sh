@@ -1,0 +1,125 @@
+# What the end-to-end scripts share: a private Xvfb without a window manager, the program
+# started in it, its window found by caption, and the screen's pixels of its client area.
+# Sourced by a bash script that runs under `set -uo pipefail`.
+# shellcheck shell=bash
+# The colours, janela, l, a are for the sourcing script; the inner functions run through espera.
+# shellcheck disable=SC2034,SC2317
+
+readonly SKIP=77
+readonly LARGURA=632 ALTURA=433
+readonly TITULO='KOPLA - Balistrel'
+readonly BRANCO=ffffff AMARELO=ffff00 NAVY=000080
+
+# Skips the test (status 77) when one of the tools is missing.
+requer() {
+    local ferramenta
+    for ferramenta in "$@"; do
+        if ! command -v "$ferramenta" >/dev/null 2>&1; then
+            echo "SKIP: $ferramenta is not installed"
+            exit $SKIP
+        fi
+    done
+}
+
+falhas=0
+falha() {
+    echo "FAIL: $*"
+    falhas=$((falhas + 1))
+}
+
+# Runs the command every 0.1 s until it succeeds or the seconds run out.
+espera() {
+    local limite=$(($(date +%s%N) + $1 * 1000000000))
+    shift
+    until "$@"; do
+        [ "$(date +%s%N)" -ge "$limite" ] && return 1
+        sleep 0.1
+    done
+}
+
+dir=''
+pid_xvfb=''
+pid_kopla=''
+termina() {
+    [ -n "$pid_kopla" ] && kill "$pid_kopla" 2>/dev/null
+    [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null
+    [ -n "$pid_kopla" ] && wait "$pid_kopla" 2>/dev/null
+    [ -n "$pid_xvfb" ] && wait "$pid_xvfb" 2>/dev/null
+    [ -n "$dir" ] && rm -rf "$dir"
+}
+
+# A scratch directory and an X server of our own, both gone when the script ends.
+inicia_xvfb() {
+    dir=$(mktemp -d "${TMPDIR:-/tmp}/kopla-e2e.XXXXXX") || exit 1
+    trap termina EXIT
+    # Xvfb picks a free display itself and writes its number to the given descriptor. Without
+    # -noreset it resets whenever its last client leaves, and a client that connects meanwhile
+    # is refused.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" \
+        2>"$dir/xvfb.log" &
+    pid_xvfb=$!
+    if ! espera 10 test -s "$dir/display"; then
+        echo "FAIL: Xvfb did not start"
+        cat "$dir/xvfb.log"
+        exit 1
+    fi
+    DISPLAY=":$(head -n 1 "$dir/display")"
+    export DISPLAY
+    mkdir -m 700 "$dir/runtime"
+}
+
+# Alive: neither gone nor a zombie waiting to be reaped.
+vivo() { # pid
+    local estado
+    { read -r _ _ estado _ <"/proc/$1/stat"; } 2>/dev/null && [ "$estado" != Z ]
+}
+
+inicia_kopla() { # executable
+    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir/runtime" QT_SCALE_FACTOR=1 "$1" \
+        >"$dir/kopla.log" 2>&1 &
+    pid_kopla=$!
+}
+
+# Waits for the main window of the program last started; sets janela (its id) and x0, y0, l, a
+# (its place and size).
+acha_janela() {
+    procura() {
+        janela=$(xdotool search --all --onlyvisible --pid "$pid_kopla" --name "^${TITULO}\$" \
+            2>/dev/null | head -n 1)
+        [ -n "$janela" ]
+    }
+    procura_enquanto_vivo() { procura || ! vivo "$pid_kopla"; }
+    if ! espera 10 procura_enquanto_vivo || [ -z "$janela" ]; then
+        echo "FAIL: no window captioned \"$TITULO\""
+        cat "$dir/kopla.log"
+        exit 1
+    fi
+    xwininfo -id "$janela" >"$dir/janela.txt"
+    x0=$(campo 'Absolute upper-left X' "$dir/janela.txt")
+    y0=$(campo 'Absolute upper-left Y' "$dir/janela.txt")
+    l=$(campo Width "$dir/janela.txt")
+    a=$(campo Height "$dir/janela.txt")
+}
+
+# A field of xwininfo's report.
+campo() { sed -n "s/^ *$1: *//p" "$2"; }
+
+# The screen's pixels of the client area, 3 bytes a pixel, row by row.
+captura() {
+    xwd -root -silent | convert xwd:- -crop "${LARGURA}x${ALTURA}+${x0}+${y0}" +repage \
+        -depth 8 "rgb:$dir/tela.rgb"
+}
+# The colour of client pixel (x, y) in the last capture, as rrggbb.
+pixel() {
+    od -An -tx1 -j $((3 * ($2 * LARGURA + $1))) -N 3 "$dir/tela.rgb" | tr -d ' \n'
+}
+# Captures until client pixel (x, y) has the colour.
+espera_pixel() {
+    local x=$1 y=$2 cor=$3
+    pixel_e() { captura && [ "$(pixel "$x" "$y")" = "$cor" ]; }
+    espera 10 pixel_e
+}
+guarda_tela() {
+    convert -size "${LARGURA}x${ALTURA}" -depth 8 "rgb:$dir/tela.rgb" "$PWD/e2e-$1.png" 2>/dev/null &&
+        echo "  screenshot kept in $PWD/e2e-$1.png"
+}
