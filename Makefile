@@ -2,7 +2,8 @@
 # make test : the same set-up, then the whole test suite
 BUILD ?= build
 JOBS ?= $(shell nproc)
-TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime
+TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime \
+           LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: run test build setup configure sanitize bench clean
 
