@@ -68,14 +68,9 @@ void MedeDesenho(benchmark::State& estado, TCaso caso, uint8_t modo) {
     }
 }
 
-void MedePiso(benchmark::State& estado, TCaso caso) {
-    auto grafico = std::make_unique<TGrafico>();
-    const TLancamento l = Calculado(caso);
-    std::vector<TEscrita> escritas;
-    grafico->Superficie.Observa(Registra, &escritas);
-    DesenhaTraco(*grafico, l, Desenhar);
-    grafico->Superficie.Observa(nullptr, nullptr);
-    TSuperficie& superficie = grafico->Superficie;
+// The floor: the recorded writes replayed through the call PlotaPonto ends in.
+void Reproduz(benchmark::State& estado, TSuperficie& superficie,
+              const std::vector<TEscrita>& escritas) {
     for (auto _ : estado) {
         for (const TEscrita& e : escritas)
             superficie.Pinta(e.x, e.y, e.cor);
@@ -83,6 +78,16 @@ void MedePiso(benchmark::State& estado, TCaso caso) {
         benchmark::ClobberMemory();
     }
     estado.counters["pixels"] = static_cast<double>(escritas.size());
+}
+
+void MedePiso(benchmark::State& estado, TCaso caso) {
+    auto grafico = std::make_unique<TGrafico>();
+    const TLancamento l = Calculado(caso);
+    std::vector<TEscrita> escritas;
+    grafico->Superficie.Observa(Registra, &escritas);
+    DesenhaTraco(*grafico, l, Desenhar);
+    grafico->Superficie.Observa(nullptr, nullptr);
+    Reproduz(estado, grafico->Superficie, escritas);
 }
 
 // The axes alone, the part every launch shares, and their floor.
@@ -101,14 +106,7 @@ void MedePisoEixos(benchmark::State& estado) {
     grafico->Superficie.Observa(Registra, &escritas);
     DesenhaEixos(grafico->Superficie, Desenhar);
     grafico->Superficie.Observa(nullptr, nullptr);
-    TSuperficie& superficie = grafico->Superficie;
-    for (auto _ : estado) {
-        for (const TEscrita& e : escritas)
-            superficie.Pinta(e.x, e.y, e.cor);
-        benchmark::DoNotOptimize(superficie.Dados());
-        benchmark::ClobberMemory();
-    }
-    estado.counters["pixels"] = static_cast<double>(escritas.size());
+    Reproduz(estado, grafico->Superficie, escritas);
 }
 
 } // namespace

@@ -13,27 +13,11 @@
 #include <string>
 
 #include "fuzz/Gramatica.h"
+#include "fuzz/Visivel.h"
 #include "plataforma/Conversao.h"
 #include "plataforma/Erros.h"
 
 namespace {
-
-std::string Visivel(const std::string& t) {
-    std::string r;
-    const std::size_t limite = 200;
-    for (std::size_t i = 0; i < t.size() && i < limite; ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
-        if (c >= 32 && c < 127) {
-            r += static_cast<char>(c);
-        } else {
-            char b[8];
-            std::snprintf(b, sizeof b, "\\x%02x", c);
-            r += b;
-        }
-    }
-    if (t.size() > limite) r += "... (" + std::to_string(t.size()) + " bytes)";
-    return r;
-}
 
 [[noreturn]] void Falha(const char* oque, const std::string& texto, const std::string& sep,
                         long double obtido = 0.0L, long double esperado = 0.0L) {

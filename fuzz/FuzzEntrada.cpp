@@ -37,6 +37,7 @@
 #include "core/Lancamento.h"
 #include "core/Simulacao.h"
 #include "fuzz/Gramatica.h"
+#include "fuzz/Visivel.h"
 #include "plataforma/Caixas.h"
 #include "plataforma/Conversao.h"
 #include "plataforma/Despacho.h"
@@ -68,22 +69,6 @@ struct TEstado {
 
 std::vector<TCaixa> caixas;
 std::string contexto; // what the current command was given, for the report
-
-std::string Visivel(const std::string& t) {
-    std::string r;
-    for (std::size_t i = 0; i < t.size() && i < 200; ++i) {
-        const unsigned char c = static_cast<unsigned char>(t[i]);
-        if (c >= 32 && c < 127) {
-            r += static_cast<char>(c);
-        } else {
-            char b[8];
-            std::snprintf(b, sizeof b, "\\x%02x", c);
-            r += b;
-        }
-    }
-    if (t.size() > 200) r += "... (" + std::to_string(t.size()) + " bytes)";
-    return r;
-}
 
 [[noreturn]] void Falha(const std::string& oque) {
     std::fprintf(stderr, "FALHA: %s\n  %s\n", oque.c_str(), contexto.c_str());
