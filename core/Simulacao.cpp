@@ -4,14 +4,17 @@
 
 #include "core/Escala.h"
 
+double Radianos(float Angulo) {
+    return static_cast<double>((static_cast<long double>(Angulo) * (1.0L / 180.0L)) *
+                               static_cast<long double>(3.141592653589793));
+}
+
 namespace {
 
 // Vx and Vy. The angle in radians and its sine and cosine are doubles; the products with the
 // speed are extended and rounded once to float32.
 void CalculaVelocidades(TLancamento& lanc, float Angulo, float Velocidade) {
-    const double radianos =
-        static_cast<double>((static_cast<long double>(Angulo) * (1.0L / 180.0L)) *
-                            static_cast<long double>(3.141592653589793));
+    const double radianos = Radianos(Angulo);
     const double seno = std::sin(radianos);
     const double cosseno = std::cos(radianos);
     // The cosine of 90° in radians is not 0; a vertical launch must have no horizontal speed.

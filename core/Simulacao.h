@@ -11,13 +11,17 @@ public:
     virtual ~IPassos() = default;
     virtual void DesenhaEixos(uint8_t modo) = 0;
     virtual void MostraTempoEEscala() = 0;
-    virtual void DesenhaParabola(uint8_t modo) = 0;            // ends with MostraResultados(n)
-    virtual void DesenhaMovimentoUniforme(uint8_t modo) = 0;   // ends with MostraResultados(0)
+    virtual void DesenhaParabola(uint8_t modo) = 0;          // ends with MostraResultados(n)
+    virtual void DesenhaMovimentoUniforme(uint8_t modo) = 0; // ends with MostraResultados(0)
     virtual void BloqueiaEntradas() = 0;
 };
 
 inline constexpr uint8_t Apagar = 0;
 inline constexpr uint8_t Desenhar = 1;
+
+// The angle in radians as a double: the degrees times 1/180 held in extended precision, then times
+// π as the double nearest π, both products extended, rounded once.
+double Radianos(float Angulo);
 
 // Computes into lanc what a run stores (Vx, Vy and, when lanc.Gravidade > 0, TempoNoAr,
 // AlturaMaxima, Alcance, EscalaPixels, EscalaMetros), in the run's order and roundings.

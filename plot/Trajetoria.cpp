@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Simulacao.h"
 #include "plot/Anotacoes.h"
 #include "plot/Eixos.h"
 
@@ -68,9 +69,7 @@ void LigaPontos(TSuperficie& superficie, int32_t i, int32_t d, int32_t p, uint8_
 }
 
 double TangenteUniforme(float Angulo) {
-    // The radians as the run forms them: 1/180 in extended, then π as the double nearest π.
-    const double r = static_cast<double>((static_cast<long double>(Angulo) * (1.0L / 180)) *
-                                         static_cast<long double>(3.141592653589793));
+    const double r = Radianos(Angulo);
     const double s = std::sin(r);
     // The cosine stays extended: only the quotient is rounded to double.
     return static_cast<double>(static_cast<long double>(s) / std::cos(static_cast<long double>(r)));
