@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACOTES=(
   g++ cmake ninja-build make
-  qt6-base-dev
+  qt6-base-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
