@@ -2,6 +2,7 @@
 
 #include "plataforma/Caixas.h"
 #include "plataforma/Conversao.h"
+#include "plataforma/Extendido.h"
 
 bool TeclaAceita(char32_t codigo, uint8_t& virgula) {
     if ((codigo >= U'0' && codigo <= U'9') || codigo == 10) return true;
@@ -44,8 +45,10 @@ TEntrada LeDadosDeEntrada(const std::string& textoAngulo, const std::string& tex
     // Each value is stored as soon as it is converted: a failure in the speed keeps the angle.
     lanc.Angulo = ArmazenaFloat(StrToFloat(textoAngulo, separadores.decimal));
     lanc.Velocidade = ArmazenaFloat(StrToFloat(textoVelocidade, separadores.decimal));
-    // A whole number read back from its decimal text is that number exactly.
-    lanc.Gravidade = ArmazenaFloat(static_cast<long double>(gravidade) * 0.1L);
+    // A whole number read back from its decimal text is that number exactly; 1/10 rounded once
+    // is the extended value nearest 0.1.
+    static const TExtendido UmDecimo = TExtendido(1) / TExtendido(10);
+    lanc.Gravidade = ArmazenaFloat(TExtendido(gravidade) * UmDecimo);
 
     if (DadosValidos(lanc.Angulo, lanc.Velocidade, lanc.Gravidade)) return TEntrada::Aceita;
     MostraAviso(TextoDadosInvalidos);

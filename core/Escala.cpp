@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "plataforma/Extendido.h"
+
 namespace {
 
 constexpr int32_t MaiorInteiro = std::numeric_limits<int32_t>::max();
@@ -36,9 +38,9 @@ constexpr int MaxPassosRestantes = 1'000'000;
 } // namespace
 
 TExtensoes ExtensoesNaEscala(int32_t pixels, int32_t metros, float Alcance, float AlturaMaxima) {
-    const long double razao = static_cast<long double>(pixels) / static_cast<long double>(metros);
-    return {static_cast<float>(razao * static_cast<long double>(Alcance)),
-            static_cast<float>(razao * static_cast<long double>(AlturaMaxima))};
+    const TExtendido razao = TExtendido(pixels) / TExtendido(metros);
+    return {(razao * TExtendido(Alcance)).ParaFloat(),
+            (razao * TExtendido(AlturaMaxima)).ParaFloat()};
 }
 
 TEscala AjustaEscala(float Alcance, float AlturaMaxima) {

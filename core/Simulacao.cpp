@@ -3,10 +3,13 @@
 #include <cmath>
 
 #include "core/Escala.h"
+#include "plataforma/Extendido.h"
+#include "plataforma/Trigonometria.h"
 
 double Radianos(float Angulo) {
-    return static_cast<double>((static_cast<long double>(Angulo) * (1.0L / 180.0L)) *
-                               static_cast<long double>(3.141592653589793));
+    // 1/180 is the extended value nearest it: the quotient of two exact values, rounded once.
+    static const TExtendido UmCentoOitentaAvos = TExtendido(1) / TExtendido(180);
+    return ((TExtendido(Angulo) * UmCentoOitentaAvos) * TExtendido(3.141592653589793)).ParaDouble();
 }
 
 namespace {
@@ -14,28 +17,24 @@ namespace {
 // Vx and Vy. The angle in radians and its sine and cosine are doubles; the products with the
 // speed are extended and rounded once to float32.
 void CalculaVelocidades(TLancamento& lanc, float Angulo, float Velocidade) {
-    const double radianos = Radianos(Angulo);
-    const double seno = std::sin(radianos);
-    const double cosseno = std::cos(radianos);
+    // Correctly rounded, so that every processor stores the same bits.
+    const TSenoCosseno sc = SenoECosseno(Radianos(Angulo));
+    const TExtendido velocidade(Velocidade);
     // The cosine of 90° in radians is not 0; a vertical launch must have no horizontal speed.
-    lanc.Vx = Angulo == 90.0f ? 0.0f
-                              : static_cast<float>(static_cast<long double>(Velocidade) *
-                                                   static_cast<long double>(cosseno));
-    lanc.Vy =
-        static_cast<float>(static_cast<long double>(Velocidade) * static_cast<long double>(seno));
+    lanc.Vx = Angulo == 90.0f ? 0.0f : (velocidade * TExtendido(sc.cosseno)).ParaFloat();
+    lanc.Vy = (velocidade * TExtendido(sc.seno)).ParaFloat();
 }
 
 // TempoNoAr, AlturaMaxima and Alcance, each from the float32 values stored before it.
 void CalculaVoo(TLancamento& lanc) {
-    const long double vy = lanc.Vy;
-    const long double g = lanc.Gravidade;
-    lanc.TempoNoAr = static_cast<float>((2.0L * vy) / g);
+    const TExtendido dois(2), meio(0.5);
+    const TExtendido vy(lanc.Vy);
+    const TExtendido g(lanc.Gravidade);
+    lanc.TempoNoAr = ((dois * vy) / g).ParaFloat();
     // The height at half the time of flight, not the closed form Vy²/2g.
-    const long double meioTempo = static_cast<long double>(lanc.TempoNoAr) * 0.5L;
-    lanc.AlturaMaxima =
-        static_cast<float>((meioTempo * vy) - (((meioTempo * g) * meioTempo) * 0.5L));
-    lanc.Alcance = static_cast<float>(static_cast<long double>(lanc.Vx) *
-                                      static_cast<long double>(lanc.TempoNoAr));
+    const TExtendido meioTempo = TExtendido(lanc.TempoNoAr) * meio;
+    lanc.AlturaMaxima = ((meioTempo * vy) - (((meioTempo * g) * meioTempo) * meio)).ParaFloat();
+    lanc.Alcance = (TExtendido(lanc.Vx) * TExtendido(lanc.TempoNoAr)).ParaFloat();
 }
 
 bool VooFinito(const TLancamento& lanc) {

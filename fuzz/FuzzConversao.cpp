@@ -1,6 +1,6 @@
 // Text to number: StrToFloat accepts exactly the texts of the decimal grammar (but for results
-// beyond the extended range), gives the nearest extended value to the last bit (0 below the
-// normal range), and refuses with the exact message; ArmazenaFloat rounds to float32 and overflows
+// beyond the extended range), gives the nearest extended value to the last bit (denormals
+// included), and refuses with the exact message; ArmazenaFloat rounds to float32 and overflows
 // exactly past its range.
 //
 // Input: the first byte chooses the decimal separator ("," when it is a comma, else "."); the
@@ -29,9 +29,9 @@ namespace {
 void VerificaConversao(const std::string& texto, const std::string& sep) {
     const gramatica::TLeitura leitura = gramatica::Le(texto, sep);
 
-    long double valor = 0.0L;
+    TExtendido lido;
     try {
-        valor = StrToFloat(texto, sep);
+        lido = StrToFloat(texto, sep);
     } catch (const EConvertError& erro) {
         // what() is a C string: a text with a NUL byte shows up to it.
         if (std::strcmp(erro.what(), gramatica::Mensagem(texto).c_str()) != 0)
@@ -44,16 +44,15 @@ void VerificaConversao(const std::string& texto, const std::string& sep) {
         }
         return;
     }
+    const long double valor = lido.Nativo();
     if (!leitura.numero) Falha("texto fora da gramatica aceito", texto, sep, valor);
-    long double esperado = gramatica::Valor(leitura);
+    const long double esperado = gramatica::Valor(leitura);
     if (std::isinf(esperado)) Falha("numero fora da faixa aceito", texto, sep, valor, esperado);
-    // Below the normal extended range the program reads 0, keeping the sign.
-    if (std::fpclassify(esperado) == FP_SUBNORMAL) esperado = std::copysign(0.0L, esperado);
     if (!gramatica::MesmosBits(valor, esperado)) Falha("valor", texto, sep, valor, esperado);
 
     const float arredondado = static_cast<float>(valor);
     try {
-        const float f = ArmazenaFloat(valor);
+        const float f = ArmazenaFloat(lido);
         if (std::isinf(arredondado)) Falha("float32 fora da faixa aceito", texto, sep, valor);
         if (std::memcmp(&f, &arredondado, sizeof f) != 0)
             Falha("arredondamento a float32", texto, sep, f, arredondado);

@@ -32,6 +32,8 @@
 #include <string>
 #include <vector>
 
+#include <mpfr.h>
+
 #include "core/Entrada.h"
 #include "core/Escala.h"
 #include "core/Lancamento.h"
@@ -243,6 +245,26 @@ bool Converte(const std::string& texto, const std::string& sep, float& f, std::s
     return true;
 }
 
+// The sine and the cosine correctly rounded to double, straight from MPFR.
+double SenoCorreto(double x) {
+    mpfr_t m;
+    mpfr_init2(m, 53);
+    mpfr_set_d(m, x, MPFR_RNDN);
+    mpfr_sin(m, m, MPFR_RNDN);
+    const double s = mpfr_get_d(m, MPFR_RNDN);
+    mpfr_clear(m);
+    return s;
+}
+double CossenoCorreto(double x) {
+    mpfr_t m;
+    mpfr_init2(m, 53);
+    mpfr_set_d(m, x, MPFR_RNDN);
+    mpfr_cos(m, m, MPFR_RNDN);
+    const double c = mpfr_get_d(m, MPFR_RNDN);
+    mpfr_clear(m);
+    return c;
+}
+
 // The float32 extents at pixels : metros, the ratio first, as the fit compares them.
 void Extensoes(long double pixels, long double metros, float R, float H, float& r, float& h) {
     const long double razao = pixels / metros;
@@ -276,7 +298,7 @@ bool CalculaEsperado(TLancamento& l, float a, float v) {
     const long double umCentoOitenta = 1.0L / 180.0L;
     const double rad = static_cast<double>((static_cast<long double>(a) * umCentoOitenta) *
                                            static_cast<long double>(3.141592653589793));
-    const double s = std::sin(rad), c = std::cos(rad);
+    const double s = SenoCorreto(rad), c = CossenoCorreto(rad);
     l.Vx = a == 90.0f ? 0.0f : static_cast<float>(static_cast<long double>(v) * c);
     l.Vy = static_cast<float>(static_cast<long double>(v) * s);
     if (!(l.Gravidade > 0.0f)) return std::isfinite(l.Vx) && std::isfinite(l.Vy);

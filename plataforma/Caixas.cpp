@@ -42,6 +42,10 @@ void MostraErro(const std::string& mensagem) {
     MostraCaixa({Titulo(), texto, TIcone::Erro});
 }
 
-void DefineTituloAplicacao(const std::string& titulo) { Titulo() = titulo; }
+void DefineTituloAplicacao(const std::string& titulo) {
+    Titulo() = titulo;
+}
 
-const std::string& TituloAplicacao() { return Titulo(); }
+const std::string& TituloAplicacao() {
+    return Titulo();
+}

@@ -6,8 +6,8 @@
 enum class TIcone { Aviso, Erro };
 
 struct TCaixa {
-    std::string titulo;  // UTF-8
-    std::string texto;   // UTF-8, lines joined by '\n'
+    std::string titulo; // UTF-8
+    std::string texto;  // UTF-8, lines joined by '\n'
     TIcone icone;
 };
 

@@ -36,4 +36,6 @@ void MostraNaTela(const TCaixa& caixa) {
 
 } // namespace
 
-void InstalaCaixasQt() { DefineMostraCaixa(MostraNaTela); }
+void InstalaCaixasQt() {
+    DefineMostraCaixa(MostraNaTela);
+}

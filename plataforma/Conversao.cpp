@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "plataforma/Erros.h"
+#include "plataforma/Mpfr.h"
 
 namespace {
 
@@ -26,13 +27,26 @@ constexpr std::size_t MaxDigitos = 12000;
 constexpr int64_t MaxExpoente = 1'000'000'000'000;
 
 // Decimal exponents (of the form 0.ddd × 10^E) outside which the value is certainly beyond the
-// extended range (about 1.19e4932) or below it (about 3.36e-4932 normal, 3.6e-4951 denormal).
+// extended range (about 1.19e4932) or below half its least denormal (about 3.6e-4951).
 constexpr int64_t ExpoenteMaximo = 4933;
 constexpr int64_t ExpoenteMinimo = -4960;
 
+// "0.ddd…e±E", at most MaxDigitos + 1 digits: correctly rounded to the 64-bit significand within
+// the x87 exponent range, denormals included; beyond it, infinity.
+TExtendido DecimalParaExtendido(const std::string& normal) {
+    TFaixaExtendida faixa;
+    mpfr_t x;
+    mpfr_init2(x, 64);
+    const int inexato = mpfr_strtofr(x, normal.c_str(), nullptr, 10, MPFR_RNDN);
+    mpfr_subnormalize(x, inexato, MPFR_RNDN);
+    const TExtendido valor = MpfrParaExtendido(x);
+    mpfr_clear(x);
+    return valor;
+}
+
 } // namespace
 
-long double StrToFloat(const std::string& texto, const std::string& separadorDecimal) {
+TExtendido StrToFloat(const std::string& texto, const std::string& separadorDecimal) {
     const std::size_t n = texto.size();
     std::size_t i = 0;
     while (i < n && texto[i] == ' ')
@@ -79,7 +93,7 @@ long double StrToFloat(const std::string& texto, const std::string& separadorDec
         ++i;
     if (i != n) ErroDeConversao(texto);
 
-    const long double zero = negativo ? -0.0L : 0.0L;
+    const TExtendido zero = negativo ? -TExtendido() : TExtendido();
 
     // The significant digits as 0.ddd × 10^E, in plain ASCII with '.', for from_chars.
     std::string normal = "0.";
@@ -118,18 +132,13 @@ long double StrToFloat(const std::string& texto, const std::string& separadorDec
     (void)erroExpoente;
     normal.append(buffer, fimExpoente);
 
-    long double valor = 0.0L;
-    const auto [fim, erro] = std::from_chars(normal.data(), normal.data() + normal.size(), valor);
-    if (erro == std::errc::result_out_of_range) {
-        if (E > 0) ErroDeConversao(texto);
-        return zero; // below the normal extended range
-    }
-    if (erro != std::errc() || fim != normal.data() + normal.size()) ErroDeConversao(texto);
+    const TExtendido valor = DecimalParaExtendido(normal);
+    if (valor.EhInfinito()) ErroDeConversao(texto);
     return negativo ? -valor : valor;
 }
 
-float ArmazenaFloat(long double valor) {
-    const float f = static_cast<float>(valor);
+float ArmazenaFloat(TExtendido valor) {
+    const float f = valor.ParaFloat();
     if (std::isinf(f)) throw EOverflow("Floating point overflow");
     return f;
 }

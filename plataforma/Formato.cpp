@@ -19,7 +19,8 @@ struct TDigitos {
 
 // The nearest 18-digit decimal, generated here rather than by the C library, whose formatting
 // follows the process locale.
-TDigitos DezoitoDigitos(long double valor) {
+// The value is a float widened to double, exactly, so these are the digits of the float itself.
+TDigitos DezoitoDigitos(double valor) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific,
                            DigitosIniciais - 1);
@@ -89,7 +90,7 @@ std::string Agrupada(const TDigitos& d, const TSeparadores& sep) {
 } // namespace
 
 std::string FormataResultado(float valor, const TSeparadores& separadores) {
-    const long double v = valor;
+    const double v = valor;
     if (std::isnan(v)) return "NAN";
     if (std::isinf(v)) return v < 0 ? "-INF" : "INF";
 

@@ -10,6 +10,10 @@ TTermina& Seam() {
 }
 } // namespace
 
-void TerminaProcesso(int status) { Seam()(status); }
+void TerminaProcesso(int status) {
+    Seam()(status);
+}
 
-TTermina DefineTerminaProcesso(TTermina termina) { return std::exchange(Seam(), std::move(termina)); }
+TTermina DefineTerminaProcesso(TTermina termina) {
+    return std::exchange(Seam(), std::move(termina));
+}

@@ -4,7 +4,7 @@
 #include <string>
 
 struct TSeparadores {
-    std::string decimal = ",";  // UTF-8, usually one character
+    std::string decimal = ","; // UTF-8, usually one character
     std::string milhar = ".";
 };
 

@@ -9,4 +9,6 @@ void LeSeparadores(const QLocale& locale) {
     Separadores().milhar = locale.groupSeparator().toStdString();
 }
 
-void LeSeparadoresDoSistema() { LeSeparadores(QLocale::system()); }
+void LeSeparadoresDoSistema() {
+    LeSeparadores(QLocale::system());
+}

@@ -3,24 +3,27 @@
 #include <string>
 
 #include "plataforma/Conversao.h"
+#include "plataforma/Extendido.h"
 #include "plataforma/Formato.h"
 #include "plataforma/Separadores.h"
+#include "plataforma/Truncagem.h"
 
 void MostraTempoEEscala(TTextos& textos, const TLancamento& lanc) {
     if (lanc.Gravidade > 0.0f) {
         // Each step keeps the float32 of the extended product; the unit is chosen on that value,
         // before the number is cut to three decimals.
+        const TExtendido umSessentaAvos = TExtendido(1) / TExtendido(60);
         float x = lanc.TempoNoAr;
         std::string unidade = " segundos";
         if (x >= 60.0f) {
             unidade = " minutos";
-            x = static_cast<float>(static_cast<long double>(x) * (1.0L / 60));
+            x = (TExtendido(x) * umSessentaAvos).ParaFloat();
             if (x >= 60.0f) {
                 unidade = " horas";
-                x = static_cast<float>(static_cast<long double>(x) * (1.0L / 60));
+                x = (TExtendido(x) * umSessentaAvos).ParaFloat();
                 if (x >= 24.0f) {
                     unidade = " dias";
-                    x = static_cast<float>(static_cast<long double>(x) * (1.0L / 24));
+                    x = (TExtendido(x) * (TExtendido(1) / TExtendido(24))).ParaFloat();
                 }
             }
         }
@@ -43,9 +46,10 @@ void MostraResultados(TTextos& textos, const TLancamento& lanc, int32_t count) {
             "Altura máxima = " + FormataResultado(lanc.AlturaMaxima, Separadores()) + " metros";
         altura.Left = count / 2 + 30;
         // Twenty rows above the apex's row.
-        const long double apice =
-            (static_cast<long double>(lanc.EscalaPixels) * lanc.AlturaMaxima) / lanc.EscalaMetros;
-        altura.Top = static_cast<int32_t>(static_cast<float>((380.0L - apice) - 20.0L));
+        // The scale keeps the apex within the box, so the row is well inside int32.
+        const TExtendido apice = (TExtendido(lanc.EscalaPixels) * TExtendido(lanc.AlturaMaxima)) /
+                                 TExtendido(lanc.EscalaMetros);
+        altura.Top = TruncaInt32(((TExtendido(380) - apice) - TExtendido(20)).ParaFloat());
         altura.Visible = true;
         alcance.Caption = "Alcance = " + FormataResultado(lanc.Alcance, Separadores()) + " metros";
         alcance.Left = (count + 30) / 2;

@@ -1,45 +1,47 @@
 #include "plot/Trajetoria.h"
 
-#include <cmath>
-
 #include "core/Simulacao.h"
+#include "plataforma/Extendido.h"
+#include "plataforma/Trigonometria.h"
+#include "plataforma/Truncagem.h"
 #include "plot/Anotacoes.h"
 #include "plot/Eixos.h"
 
 namespace {
 
 // Metres to whole pixels at the scale: the product before the quotient, in extended precision,
-// rounded to float32, then truncated.
-int32_t EmPixels(const TLancamento& lanc, long double metros) {
-    const long double pixels =
-        (static_cast<long double>(lanc.EscalaPixels) * metros) / lanc.EscalaMetros;
-    return static_cast<int32_t>(static_cast<float>(pixels));
+// rounded to float32, then truncated. Far below the ground (the last columns of a nearly vertical
+// launch) the truncation leaves int32; the caller takes every negative height as the ground.
+int32_t EmPixels(const TLancamento& lanc, TExtendido metros) {
+    const TExtendido pixels =
+        (TExtendido(lanc.EscalaPixels) * metros) / TExtendido(lanc.EscalaMetros);
+    return TruncaInt32(pixels.ParaFloat());
 }
 
 } // namespace
 
 TColunaParabola ColunaDaParabola(const TLancamento& lanc, int32_t i) {
     TColunaParabola c;
-    c.x = static_cast<float>((static_cast<long double>(i) * lanc.EscalaMetros) /
-                             static_cast<long double>(lanc.EscalaPixels));
-    c.t = static_cast<float>(static_cast<long double>(c.x) / lanc.Vx);
-    const long double t = c.t;
-    const long double queda = ((static_cast<long double>(lanc.Gravidade) * t) * t) * 0.5L;
-    c.y = static_cast<float>(static_cast<long double>(lanc.Vy) * t - queda);
-    c.d = EmPixels(lanc, c.y);
+    c.x = ((TExtendido(i) * TExtendido(lanc.EscalaMetros)) / TExtendido(lanc.EscalaPixels))
+              .ParaFloat();
+    c.t = (TExtendido(c.x) / TExtendido(lanc.Vx)).ParaFloat();
+    const TExtendido t(c.t);
+    const TExtendido queda = ((TExtendido(lanc.Gravidade) * t) * t) * TExtendido(0.5);
+    c.y = (TExtendido(lanc.Vy) * t - queda).ParaFloat();
+    c.d = EmPixels(lanc, TExtendido(c.y));
     if (c.d < 0) c.d = 0;
     return c;
 }
 
 int32_t ColunasDaParabola(const TLancamento& lanc) {
-    return EmPixels(lanc, lanc.Alcance);
+    return EmPixels(lanc, TExtendido(lanc.Alcance));
 }
 
 int32_t DesenhaParabola(TGrafico& grafico, const TLancamento& lanc, uint8_t modo) {
     TSuperficie& sup = grafico.Superficie;
     int32_t n = 0;
     if (lanc.Vx == 0.0f) {
-        const int32_t h = EmPixels(lanc, lanc.AlturaMaxima);
+        const int32_t h = EmPixels(lanc, TExtendido(lanc.AlturaMaxima));
         for (int32_t k = 0; k <= h; ++k)
             PlotaPonto(sup, modo, 30, 380 - k, Curva);
     } else if (lanc.Vx > 0.0f) {
@@ -70,9 +72,10 @@ void LigaPontos(TSuperficie& superficie, int32_t i, int32_t d, int32_t p, uint8_
 
 double TangenteUniforme(float Angulo) {
     const double r = Radianos(Angulo);
-    const double s = std::sin(r);
     // The cosine stays extended: only the quotient is rounded to double.
-    return static_cast<double>(static_cast<long double>(s) / std::cos(static_cast<long double>(r)));
+    const TPartesExtendido c = CossenoExtendido(r);
+    const TExtendido cosseno = TExtendido::DasPartes(c.negativo, c.significando, c.expoente);
+    return (TExtendido(SenoECosseno(r).seno) / cosseno).ParaDouble();
 }
 
 void DesenhaMovimentoUniforme(TGrafico& grafico, const TLancamento& lanc, uint8_t modo) {
@@ -84,8 +87,9 @@ void DesenhaMovimentoUniforme(TGrafico& grafico, const TLancamento& lanc, uint8_
         const double q = TangenteUniforme(lanc.Angulo);
         int32_t p = 0;
         for (int32_t i = 0; i < 600; ++i) {
-            const int32_t g =
-                static_cast<int32_t>(static_cast<double>(static_cast<long double>(i) * q));
+            // While the line runs, i × q stays below about 702 (it stops at 350 and each column
+            // adds q < 7.6e6, the tangent just below 90°), far inside int32.
+            const int32_t g = TruncaInt32((TExtendido(i) * TExtendido(q)).ParaDouble());
             // The line stops short of height 350, 30 rows under the top of the window.
             if (450 - g <= 100) break;
             PlotaPonto(sup, modo, 30 + i, 380 - g, Curva);

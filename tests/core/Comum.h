@@ -2,12 +2,31 @@
 // Helpers shared by the core tests.
 #include <bit>
 #include <cstdint>
+#include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "plataforma/Caixas.h"
+#include "plataforma/Extendido.h"
+
+// An extended value by its 80-bit image: sign and biased exponent, then the 64-bit significand.
+inline TExtendido Ext(uint16_t sinalEExpoente, uint64_t significando) {
+    return TExtendido::DosBits(sinalEExpoente, significando);
+}
+
+inline void PrintTo(const TExtendido& x, std::ostream* os) {
+    char texto[64];
+    std::snprintf(texto, sizeof texto, "Ext(0x%04X, 0x%016llX) ~ %.17g", x.SinalEExpoente(),
+                  static_cast<unsigned long long>(x.Significando()), x.ParaDouble());
+    *os << texto;
+}
+
+// Bit for bit, so that -0 and +0 differ.
+#define EXPECT_EXT_BITS(esperado, obtido)                                                          \
+    EXPECT_EQ(testing::PrintToString(esperado), testing::PrintToString(obtido))
 
 // A float32 given as the shortest decimal of its value widened to double. The check that the
 // decimal names a float32 exactly guards the tables against typing slips.

@@ -20,8 +20,8 @@ constexpr int32_t MaiorInteiro = std::numeric_limits<int32_t>::max();
 
 // The tests of one pass, written out here as the procedure states them.
 float Escalado(int64_t pixels, int64_t metros, float x) {
-    const long double razao = static_cast<long double>(pixels) / static_cast<long double>(metros);
-    return static_cast<float>(razao * static_cast<long double>(x));
+    const TExtendido razao = TExtendido(pixels) / TExtendido(metros);
+    return (razao * TExtendido(x)).ParaFloat();
 }
 bool Fora(float alcance, float altura, int64_t pixels, int64_t metros) {
     return Escalado(pixels, metros, alcance) > 570.0f || Escalado(pixels, metros, altura) > 290.0f;
@@ -70,7 +70,7 @@ class LinhasDaTabela : public testing::TestWithParam<Linha> {};
 TEST_P(LinhasDaTabela, ParPassesEPassosDecisivos) {
     const Linha& l = GetParam();
     TLancamento lanc;
-    lanc.Gravidade = static_cast<float>(static_cast<long double>(l.campoGravidade) * 0.1L);
+    lanc.Gravidade = (TExtendido(l.campoGravidade) * (TExtendido(1) / TExtendido(10))).ParaFloat();
     ASSERT_TRUE(CalculaLancamento(lanc, std::stof(l.angulo), l.velocidade));
     EXPECT_FLOAT_BITS(F32(l.alcance), lanc.Alcance);
     EXPECT_FLOAT_BITS(F32(l.altura), lanc.AlturaMaxima);
@@ -147,7 +147,8 @@ TEST(EscalaVarredura, IgualAoPassoAPassoEmTodasAsMagnitudes) {
         if (a == 0.0f) a = 90.0f;   // the angle is in (0, 90]
         if (i % 10 == 0) a = 90.0f; // vertical launches often: only the height decides
         TLancamento lanc;
-        lanc.Gravidade = static_cast<float>(static_cast<long double>(campo(gerador)) * 0.1L);
+        lanc.Gravidade =
+            (TExtendido(campo(gerador)) * (TExtendido(1) / TExtendido(10))).ParaFloat();
         CalculaLancamento(lanc, a, velocidade);
         const TEscala escala = AjustaEscala(lanc.Alcance, lanc.AlturaMaxima);
         SCOPED_TRACE(testing::Message()
@@ -218,10 +219,8 @@ template <class Predicado> float MenorFloat(Predicado acima) {
 TEST(EscalaLimites, ParesJuntoAoMaiorInteiro) {
     // The smallest height that INT32_MAX pixels per metre bring to half the box: its pair lies
     // among the largest pixel counts, and the float32 just below has none.
-    const float alturaMinima = MenorFloat([](float h) {
-        return static_cast<float>(static_cast<long double>(MaiorInteiro) *
-                                  static_cast<long double>(h)) >= 145.0f;
-    });
+    const float alturaMinima = MenorFloat(
+        [](float h) { return (TExtendido(MaiorInteiro) * TExtendido(h)).ParaFloat() >= 145.0f; });
     const TEscala pequena = AjustaEscala(0.0f, alturaMinima);
     ASSERT_TRUE(pequena.valida);
     EXPECT_EQ(1, pequena.EscalaMetros);
@@ -231,12 +230,11 @@ TEST(EscalaLimites, ParesJuntoAoMaiorInteiro) {
 
     // The largest range that 1 : INT32_MAX still keeps inside the box: its pair lies among the
     // largest metre counts, and the float32 just above has none.
-    const float alcanceMaximo = std::nextafter(
-        MenorFloat([](float a) {
-            return static_cast<float>(static_cast<long double>(a) /
-                                      static_cast<long double>(MaiorInteiro)) > 570.0f;
-        }),
-        0.0f);
+    const float alcanceMaximo =
+        std::nextafter(MenorFloat([](float a) {
+                           return (TExtendido(a) / TExtendido(MaiorInteiro)).ParaFloat() > 570.0f;
+                       }),
+                       0.0f);
     const TEscala grande = AjustaEscala(alcanceMaximo, 0.0f);
     ASSERT_TRUE(grande.valida);
     EXPECT_EQ(1, grande.EscalaPixels);

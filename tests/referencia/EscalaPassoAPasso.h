@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "plataforma/Extendido.h"
+
 struct TExtensoesPasso {
     float alcance;
     float altura;
@@ -29,10 +31,9 @@ EscalaPassoAPasso(float Alcance, float AlturaMaxima,
     TEscalaPassoAPasso r;
     while (r.passes < maxPasses) {
         ++r.passes;
-        const long double razao =
-            static_cast<long double>(r.EscalaPixels) / static_cast<long double>(r.EscalaMetros);
-        const float alcance = static_cast<float>(razao * static_cast<long double>(Alcance));
-        const float altura = static_cast<float>(razao * static_cast<long double>(AlturaMaxima));
+        const TExtendido razao = TExtendido(r.EscalaPixels) / TExtendido(r.EscalaMetros);
+        const float alcance = (razao * TExtendido(Alcance)).ParaFloat();
+        const float altura = (razao * TExtendido(AlturaMaxima)).ParaFloat();
         if (alcance > 570.0f || altura > 290.0f) {
             r.EscalaMetros += 1;
         } else if (alcance >= 285.0f || altura >= 145.0f) {
