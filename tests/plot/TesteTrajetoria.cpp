@@ -274,3 +274,43 @@ INSTANTIATE_TEST_SUITE_P(Corridas, Liga,
                                            TCasoLiga{5, 2, -3, 35, 378, 380}));
 
 } // namespace
+
+namespace {
+
+// Just short of 90° the run's last column lies far beyond the tiny range: the body is there
+// thousands of seconds after landing, billions of pixels below the ground, or at a time that
+// passes float32 (a height of NaN). Every such column counts as the ground, on every processor.
+TEST(QuaseVertical, ColunaMuitoAbaixoDoSoloFicaNoSolo) {
+    TLancamento l;
+    l.Gravidade = 0x1.399999ap+3f; // 9.8
+    ASSERT_TRUE(CalculaLancamento(l, 89.99999f, 20.0f));
+    ASSERT_GT(l.Vx, 0.0f);
+    ASSERT_EQ(ColunasDaParabola(l), 0);
+    const TColunaParabola c = ColunaDaParabola(l, 1);
+    EXPECT_LT(static_cast<double>(c.y) * l.EscalaPixels, -2147483648.0); // beyond int32
+    EXPECT_EQ(c.d, 0);
+
+    TLancamento denormal = l;
+    denormal.Vx = 0x1p-149f; // x / Vx passes float32: t is infinite and y is NaN
+    const TColunaParabola n = ColunaDaParabola(denormal, 1);
+    EXPECT_TRUE(std::isnan(n.y));
+    EXPECT_EQ(n.d, 0);
+
+    auto g = NovoGrafico();
+    EXPECT_EQ(DesenhaParabola(*g, l, Desenhar), 0);
+    EXPECT_EQ(LinhasDaColuna(g->Superficie, 31), std::vector<int32_t>{380});
+}
+
+// The steepest line of uniform motion, at the float32 angle just below 90°, still stops at 350
+// pixels after its first column: i × q never nears int32.
+TEST(QuaseVertical, RetaMaisIngremeParaNaAltura) {
+    const float angulo = std::nextafter(90.0f, 0.0f);
+    EXPECT_LT(TangenteUniforme(angulo), 1e7);
+    EXPECT_GT(TangenteUniforme(angulo), 350.0);
+    auto g = NovoGrafico();
+    DesenhaMovimentoUniforme(*g, SemGravidade(angulo), Desenhar);
+    EXPECT_EQ(LinhasDaColuna(g->Superficie, 31), std::vector<int32_t>{});
+    EXPECT_EQ(LinhasDaColuna(g->Superficie, 30), Intervalo(380, 380));
+}
+
+} // namespace
