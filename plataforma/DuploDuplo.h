@@ -1,13 +1,16 @@
 #pragma once
 // Double-word arithmetic: a value held as the unevaluated sum of two doubles, about 106 bits,
 // from plain IEEE-754 double operations only (no fused multiply-add, no wider type). The same
-// operations give the same bits on every IEEE-754 machine.
+// operations give the same bits on every IEEE-754 machine, as long as the compiler neither
+// contracts a × b + c into one operation nor reorders (the build has -ffp-contract=off and no
+// fast math).
 //
-// The algorithms and their relative error bounds (u = 2^-53) are those of Joldes, Muller and
-// Popescu, "Tight and rigorous error bounds for basic building blocks of double-word
-// arithmetic" (ACM TOMS 44, 2017): Soma ≤ 3u² (AccurateDWPlusDW), SomaDouble ≤ 2u² (DWPlusFP),
-// Multiplica ≤ 7u² (DWTimesDW1). They hold for normalised operands (baixo at most half an ulp of
-// alto) as long as nothing overflows or underflows; the callers keep far from both.
+// The algorithms and their relative error bounds, with ε = 2^-53, are those of Joldes, Muller
+// and Popescu, "Tight and rigorous error bounds for basic building blocks of double-word
+// arithmetic" (ACM TOMS 44, 2017): Soma ≤ 3ε² + 13ε³ (AccurateDWPlusDW), SomaDouble ≤ 2ε²
+// (DWPlusFP), Multiplica ≤ 7ε² (DWTimesDW1). They hold for normalised operands (baixo at most
+// half an ulp of alto) as long as nothing overflows or underflows; the callers keep far from
+// both.
 #include <cfloat>
 
 #if FLT_EVAL_METHOD != 0

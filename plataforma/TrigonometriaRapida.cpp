@@ -10,25 +10,26 @@
 // S and C being sin a_i and cos a_i, tabled as double-words from MPFR, and sin t, cos t − 1
 // their Taylor series in double-word arithmetic, the small last terms in double.
 //
-// The error bound, relative to the result, with u = 2^-53 (JMP17 bounds in DuploDuplo.h):
+// The error bound, relative to the result, with ε = 2^-53 (bounds of DuploDuplo.h):
 // - the reduced argument: exact when a ≤ π/4; otherwise π/2 is held as three doubles
 //   (error < 2^-160) and the one rounded operation, on the low part, errs by < 2^-105·|u|
 //   (|u| ≥ 2^-54: no double is nearer π/2); since |u| ≤ 1.12·|sin u| and ≤ 1.12·|cos u|
 //   here, that is < 2^-104 of either result;
-//   t = |u| − a_i is exact (both multiples of the ulp of |u|, the difference below 2^-7);
-// - the table and the constants 1/6, 1/120, 1/24: ≤ u² each, from MPFR at 160 bits;
+//   t = |u| − a_i is exact: when i ≥ 1, |u| ≥ 2^-8, so both are multiples of 2^-60 and the
+//   difference is at most 2^-8;
+// - the table and the constants 1/6, 1/120, 1/24: ≤ ε² each, from MPFR at 160 bits;
 // - the series stop after t^11 and t^10: the first terms left out are below 2^-128·|t| and
 //   2^-124;
 // - the parts in double: in 1/120 + s·g (s = t², g = −1/5040 + …) the term s·g is below
 //   2^-21 of the sum and is good to 2^-50, and the sum is multiplied by s (≤ 2^-16) against
 //   1/6; likewise for the cosine. They add below 2^-90 to sin t − t and to cos t − 1, which are
 //   below 2^-18.5·|t| and 2^-17: under 2^-106 of the results;
-// - the double-word operations: each within 7u² (×) or 3u² (+) of its exact result. The sums
-//   never cancel by more than a factor 3: when i ≥ 1, S ≤ 2·|sin u| and |C·sin t| ≤ |sin u|;
-//   when i = 0, S = 0 and C = 1 and the results are exact sums of the series; cos u ≥ 0.7.
-//   Following every operation through: under 60u² < 2^-100.
+// - the double-word operations: each within 7ε² (×) or 3ε² (+) of its exact result. The sums
+//   never cancel by more than a factor 3: when i ≥ 1, |t| ≤ 2^-8 ≤ |u| ≤ a_i + 2^-8 ≤ 2|u|,
+//   so S ≤ 2·|sin u| and |C·sin t| ≤ |sin u|; when i = 0, S = 0 and C = 1; cos u ≥ 0.7.
+//   Following every operation through: under 60ε² < 2^-100.
 // Total under 2^-99: ErroRapidoLog2 = -96 leaves a factor 8 to spare. The tests measure the
-// largest error on a million arguments against MPFR.
+// largest error against MPFR (about 2^-104.7).
 
 namespace {
 

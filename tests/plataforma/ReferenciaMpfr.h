@@ -39,16 +39,22 @@ private:
     mpfr_exp_t emin_, emax_;
 };
 
-enum class TFuncao { Seno, Cosseno };
+struct TSenoCossenoRef {
+    double seno, cosseno;
+};
 
-inline double ReferenciaDouble(TFuncao f, double x) {
+inline TSenoCossenoRef ReferenciaDouble(double x) {
     TFaixaDouble faixa;
-    TMpfr a(53), r(53);
+    TMpfr a(53), s(53), c(53);
     mpfr_set_d(*a, x, MPFR_RNDN);
-    int t = f == TFuncao::Seno ? mpfr_sin(*r, *a, MPFR_RNDN) : mpfr_cos(*r, *a, MPFR_RNDN);
-    t = mpfr_check_range(*r, t, MPFR_RNDN);
-    mpfr_subnormalize(*r, t, MPFR_RNDN);
-    return mpfr_get_d(*r, MPFR_RNDN);
+    // mpfr_sin_cos returns both ternary values in one int: sine's in bits 0-1, cosine's in 2-3.
+    const int t = mpfr_sin_cos(*s, *c, *a, MPFR_RNDN);
+    const auto Ternario = [](int bits) { return bits == 0 ? 0 : bits == 1 ? 1 : -1; };
+    const int ts = mpfr_check_range(*s, Ternario(t & 3), MPFR_RNDN);
+    mpfr_subnormalize(*s, ts, MPFR_RNDN);
+    const int tc = mpfr_check_range(*c, Ternario(t >> 2 & 3), MPFR_RNDN);
+    mpfr_subnormalize(*c, tc, MPFR_RNDN);
+    return {mpfr_get_d(*s, MPFR_RNDN), mpfr_get_d(*c, MPFR_RNDN)};
 }
 
 struct TExtendidoRef {

@@ -33,8 +33,7 @@ double Proximo(double x, int passos) {
 // Compares the three results for x with MPFR's; false (and a failure) on the first difference.
 bool Confere(double x) {
     const TSenoCosseno sc = SenoECosseno(x);
-    const double s = ReferenciaDouble(TFuncao::Seno, x);
-    const double c = ReferenciaDouble(TFuncao::Cosseno, x);
+    const auto [s, c] = ReferenciaDouble(x);
     const TExtendidoRef e = ReferenciaCosseno64(x);
     const TPartesExtendido p = CossenoExtendido(x);
     bool igual = true;
@@ -239,10 +238,10 @@ TEST(Trigonometria, SoMpfrIgualAoCaminhoRapido) {
 // The largest error of the double-word approximation, in log2 of the relative error.
 class TErroMaximo {
 public:
-    void Mede(TDuplo y, double x, TFuncao f) {
+    void Mede(TDuplo y, double x, bool seno) {
         TMpfr a(53), exato(300), aprox(300);
         mpfr_set_d(*a, x, MPFR_RNDN);
-        if (f == TFuncao::Seno)
+        if (seno)
             mpfr_sin(*exato, *a, MPFR_RNDN);
         else
             mpfr_cos(*exato, *a, MPFR_RNDN);
@@ -274,14 +273,36 @@ TEST(Trigonometria, CaminhoRapidoDentroDoSeuLimiteDeErro) {
     for (double x : xs) {
         if (!(std::abs(x) >= MenorRapido && std::abs(x) <= MaiorRapido)) continue;
         const TSenoCossenoDuplo y = SenoCossenoDuplo(x);
-        seno.Mede(y.seno, x, TFuncao::Seno);
-        cosseno.Mede(y.cosseno, x, TFuncao::Cosseno);
+        seno.Mede(y.seno, x, true);
+        cosseno.Mede(y.cosseno, x, false);
     }
     std::cout << "[ info ] largest relative error: sine 2^" << seno.Log2() << " at "
               << Hex(seno.Onde()) << ", cosine 2^" << cosseno.Log2() << " at "
               << Hex(cosseno.Onde()) << "; bound 2^" << ErroRapidoLog2 << "\n";
     EXPECT_LE(seno.Log2(), ErroRapidoLog2);
     EXPECT_LE(cosseno.Log2(), ErroRapidoLog2);
+}
+
+// Values known without MPFR: the radians of 30° have a sine just below 1/2, those of 60° a
+// cosine just above it, those of 90° a sine of 1 and a cosine of about 6.1e-17 (π/2 less the
+// double nearest it).
+TEST(Trigonometria, ValoresConhecidos) {
+    const struct {
+        float angulo;
+        double seno, cosseno; // NAN: not checked
+    } casos[] = {{30.0f, std::nextafter(0.5, 0.0), NAN},
+                 {60.0f, NAN, std::nextafter(0.5, 1.0)},
+                 {90.0f, 1.0, 6.123233995736766e-17}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.angulo);
+        const TSenoCosseno sc = SenoECosseno(RadianosReferencia(c.angulo));
+        if (!std::isnan(c.seno)) {
+            EXPECT_EQ(Bits(c.seno), Bits(sc.seno));
+        }
+        if (!std::isnan(c.cosseno)) {
+            EXPECT_EQ(Bits(c.cosseno), Bits(sc.cosseno));
+        }
+    }
 }
 
 // Two launches whose stored Vx the C library's sine and cosine make depend on the processor:
@@ -297,8 +318,8 @@ TEST(Trigonometria, LancamentosQueDependiamDoProcessador) {
         SCOPED_TRACE(c.angulo);
         const double r = RadianosReferencia(c.angulo);
         const TSenoCosseno sc = SenoECosseno(r);
-        EXPECT_EQ(Bits(ReferenciaDouble(TFuncao::Seno, r)), Bits(sc.seno));
-        EXPECT_EQ(Bits(ReferenciaDouble(TFuncao::Cosseno, r)), Bits(sc.cosseno));
+        EXPECT_EQ(Bits(ReferenciaDouble(r).seno), Bits(sc.seno));
+        EXPECT_EQ(Bits(ReferenciaDouble(r).cosseno), Bits(sc.cosseno));
         EXPECT_EQ(c.vx, std::bit_cast<uint32_t>(ComponenteReferencia(c.velocidade, sc.cosseno)));
         // The C library's, for the record: which of its routines agrees depends on the case.
         const volatile double rv = r;
