@@ -34,8 +34,9 @@ TMpfr& Mpfr() {
     return m;
 }
 
-// Neither sine nor cosine of a double is ever so small as to be subnormal (nor are there
-// ties), so rounding with MPFR's own exponent range gives the double directly.
+// The sine and cosine of a double are never ties and are subnormal only as the sine of a
+// subnormal x, which is x itself at 53 bits; so rounding with MPFR's own exponent range gives
+// the double directly.
 TSenoCosseno SenoECossenoMpfr(double radianos) {
     TMpfr& m = Mpfr();
     mpfr_set_d(m.x, radianos, MPFR_RNDN);
