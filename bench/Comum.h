@@ -23,6 +23,7 @@ TLancamento Calculado(const TCaso& caso);
 void RegistraEscala();
 void RegistraLancamentos();
 void RegistraConversao();
+void RegistraTrigonometria();
 
 // The launches of the launch, Clear and drawing benchmarks.
 const std::vector<TCaso>& CasosDeLancamento();

@@ -147,6 +147,20 @@ std::string Resumo(const std::map<std::string, double>& ns) {
                          Numero(r, 2), "linear (about 1 or less)", sim(r, r <= 2)});
     }
 
+    {
+        // A run takes one sine and cosine; the uniform line takes both calls.
+        double lancamento = INFINITY;
+        for (const TCaso& c : CasosDeLancamento())
+            lancamento = std::fmin(lancamento, t("Lancamento/" + c.Nome()));
+        const double r = t("Trigonometria/SenoECosseno+CossenoExtendido") / lancamento;
+        metas.push_back({"SenoECosseno + CossenoExtendido ÷ the fastest launch",
+                         Numero(100 * r, 1) + " %", "< 10 %", sim(r, r < 0.1)});
+        const double m = t("Trigonometria/SenoECosseno+CossenoExtendido/MPFR") /
+                         t("Trigonometria/SenoECosseno+CossenoExtendido");
+        metas.push_back(
+            {"the same calls all answered by MPFR ÷ by the fast path", Numero(m, 1) + "×", "", ""});
+    }
+
     std::ostringstream md;
     md << "| Measure | Value | Target | Met |\n|---|---|---|---|\n";
     for (const TLinha& l : metas)
@@ -192,6 +206,7 @@ int main(int argc, char** argv) {
     RegistraEscala();
     RegistraLancamentos();
     RegistraConversao();
+    RegistraTrigonometria();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TRelator relator;

@@ -1,14 +1,36 @@
 #pragma once
-// TEMPORARY stand-in until the real one lands.
+// Sine and cosine correctly rounded: the exact value of the function at the given double,
+// rounded to nearest even. The same bits on every machine, unlike the C library's, whose
+// routine depends on the processor.
 #include <cstdint>
+
 struct TSenoCosseno {
     double seno;
     double cosseno;
 };
+
+// Each rounded to double. NaN for an infinite or NaN argument.
 TSenoCosseno SenoECosseno(double radianos);
+
+// value = (−1)^negativo × significando × 2^expoente, significando normalised (top bit set)
+// unless the value is 0.
 struct TPartesExtendido {
     bool negativo;
     uint64_t significando;
     int32_t expoente;
 };
+
+// Expoente of the result of an infinite or NaN argument, which has no value.
+inline constexpr int32_t ExpoenteNaN = INT32_MAX;
+
+// The cosine rounded to a 64-bit significand (the x87 extended format's).
 TPartesExtendido CossenoExtendido(double radianos);
+
+// For the tests and the benchmark: how many calls MPFR answered, because the fast evaluation
+// could not decide the rounding or the argument is beyond it, and a switch that sends every
+// call to MPFR. One thread only.
+struct TDiagnosticoTrigonometria {
+    uint64_t chamadasMpfr = 0;
+    bool soMpfr = false;
+};
+TDiagnosticoTrigonometria& DiagnosticoTrigonometria();
