@@ -254,15 +254,10 @@ inline TExtendidoSoft operator/(TExtendidoSoft a, TExtendidoSoft b) {
     // ma × 2^63 / mb lies in [2^62, 2^64): one 128-by-64 division, then two more quotient
     // bits and the remainder's sticky bit, enough to round 64 bits.
     const T::U128 n = T::U128{ma} << 63;
-    uint64_t q, r;
-#if defined(__x86_64__)
-    // The quotient fits 64 bits (ma / 2 < mb), so the one instruction does; the library's
-    // general 128-bit division is several times slower.
-    asm("divq %4" : "=a"(q), "=d"(r) : "a"(static_cast<uint64_t>(n)), "d"(ma >> 1), "rm"(mb));
-#else
-    q = static_cast<uint64_t>(n / mb);
-    r = static_cast<uint64_t>(n - T::U128{q} * mb);
-#endif
+    // The quotient fits 64 bits (ma / 2 < mb), the fast case of the run-time library's
+    // 128-bit division: one hardware division where the processor has one.
+    const uint64_t q = static_cast<uint64_t>(n / mb);
+    uint64_t r = static_cast<uint64_t>(n - T::U128{q} * mb);
     T::U128 m = q;
     for (int i = 0; i < 2; ++i) { // r < mb: 2r ≥ mb without overflow is r ≥ mb - r
         const bool bit = r >= mb - r;

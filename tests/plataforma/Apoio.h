@@ -45,6 +45,23 @@ inline std::string Marca(double d) {
     return b;
 }
 
+// The same as a number, cheap enough for millions of comparisons.
+inline unsigned __int128 Chave(float f) {
+    return f != f ? ~static_cast<unsigned __int128>(0) : std::bit_cast<uint32_t>(f);
+}
+inline unsigned __int128 Chave(double d) {
+    return d != d ? ~static_cast<unsigned __int128>(0) : std::bit_cast<uint64_t>(d);
+}
+template <class T> unsigned __int128 Chave(T x) {
+    return x.EhNaN() ? ~static_cast<unsigned __int128>(0)
+                     : static_cast<unsigned __int128>(x.SinalEExpoente()) << 64 | x.Significando();
+}
+
+// The same bits, or both NaN; the images are printed only when they differ.
+#define EXPECT_MESMOS_BITS(esperado, obtido)                                                       \
+    if (Chave(esperado) != Chave(obtido))                                                          \
+    ADD_FAILURE() << #obtido << ": " << Marca(obtido) << ", expected " << Marca(esperado)
+
 // (-1)^negativo × sig × 2^(e-63) for a sig with its top bit set, put together from the memory
 // image, never through the rounding under test: denormal below the range (the bits shifted out
 // are dropped), infinity above it.
@@ -75,7 +92,9 @@ public:
     bool Moeda() { return Bits() & 1; }
 
     // A significand of `bits` bits, its top bit set: now and then with a long run of zeros or
-    // ones at its foot, which makes products and sums land on or next to a tie.
+    // ones at its foot, which makes products and sums land on or next to a tie, or with only
+    // its lowest bits besides the top one, which puts a far smaller addend's last bit (the
+    // sticky bit) right under a tie.
     uint64_t Significando(int bits) {
         const uint64_t topo = uint64_t{1} << (bits - 1);
         uint64_t m = Bits();
@@ -91,6 +110,9 @@ public:
             break;
         case 3:
             m &= ~uint64_t{0} << Entre(32, 63);
+            break;
+        case 4:
+            m &= 3;
             break;
         default:
             break;

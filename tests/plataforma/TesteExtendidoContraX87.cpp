@@ -11,7 +11,6 @@
 #include <iostream>
 #include <limits>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -269,21 +268,9 @@ TEST(ExtendidoContraX87, DasPartes) {
 
 // The bit images of everything one random evaluation stores or compares.
 struct TBits {
-    std::array<uint64_t, 4> v{};
+    std::array<unsigned __int128, 3> v{};
     friend bool operator==(const TBits&, const TBits&) = default;
 };
-uint64_t B(float f) {
-    return f != f ? ~uint64_t{0} : std::bit_cast<uint32_t>(f);
-}
-uint64_t B(double d) {
-    return d != d ? ~uint64_t{0} : std::bit_cast<uint64_t>(d);
-}
-template <class T> uint64_t B(T x) {
-    return x.EhNaN() ? ~uint64_t{0} : uint64_t{x.SinalEExpoente()} << 48 ^ x.Significando();
-}
-template <class T> uint64_t BSig(T x) {
-    return x.EhNaN() ? 0 : x.Significando();
-}
 
 // The inputs of one random case: floats, doubles, integers and extended images.
 struct TEntradas {
@@ -315,35 +302,35 @@ template <class T> TBits Avalia(const TEntradas& n) {
     switch (n.forma) {
     case FloatVezesFloat: {
         const T p = T(n.f[0]) * T(n.f[1]);
-        return {{B(p), BSig(p), B(p.ParaFloat())}};
+        return {{Chave(p), Chave(p.ParaFloat())}};
     }
     case FloatVezesExt:
-        return {{B((T(n.f[0]) * a).ParaFloat())}};
+        return {{Chave((T(n.f[0]) * a).ParaFloat())}};
     case Queda: {
         const T q = ((T(n.f[0]) * a) * b) * T(0.5);
-        return {{B(q), BSig(q), B(q.ParaFloat())}};
+        return {{Chave(q), Chave(q.ParaFloat())}};
     }
     case ProdutoMenos: {
         const T r = a * b - c;
-        return {{B(r), BSig(r), B(r.ParaFloat()), B(r.ParaDouble())}};
+        return {{Chave(r), Chave(r.ParaFloat()), Chave(r.ParaDouble())}};
     }
     case IntVezesExtPorInt: {
         const T r = (T(n.i[0]) * a) / T(n.i[1]);
-        return {{B(r), BSig(r), B(r.ParaFloat())}};
+        return {{Chave(r), Chave(r.ParaFloat())}};
     }
     case ExtPorExt:
-        return {{B((a / b).ParaDouble()), B(a / b), BSig(a / b)}};
+        return {{Chave((a / b).ParaDouble()), Chave(a / b)}};
     case DoubleVezesDouble:
-        return {{B((T(n.d[0]) * T(n.d[1])).ParaDouble())}};
+        return {{Chave((T(n.d[0]) * T(n.d[1])).ParaDouble())}};
     case IntVezesDouble:
-        return {{B((T(n.i[0]) * T(n.d[0])).ParaDouble())}};
+        return {{Chave((T(n.i[0]) * T(n.d[0])).ParaDouble())}};
     case ExtParaFloat:
-        return {{B(a.ParaFloat())}};
+        return {{Chave(a.ParaFloat())}};
     case ExtParaDouble:
-        return {{B(a.ParaDouble())}};
+        return {{Chave(a.ParaDouble())}};
     default: {
         const T s = a + b, d = a - b;
-        return {{B(s), BSig(s), B(d), BSig(d)}};
+        return {{Chave(s), Chave(d)}};
     }
     }
 }
@@ -466,19 +453,16 @@ std::string Descreve(const TEntradas& n) {
 TEST(ExtendidoContraX87, UmMilhaoDeCasosSorteados) {
     constexpr int Casos = 1000000;
     TSorteio sorteio(20260101);
-    std::vector<TEntradas> entradas;
-    entradas.reserve(Casos);
-    for (int k = 0; k < Casos; ++k)
-        entradas.push_back(Sorteia(sorteio, k % Formas));
-
     const auto inicio = std::chrono::steady_clock::now();
     int falhas = 0;
-    for (const TEntradas& n : entradas)
+    for (int k = 0; k < Casos; ++k) {
+        const TEntradas n = Sorteia(sorteio, k % Formas);
         if (Avalia<S>(n) != Avalia<X>(n) && ++falhas <= 10) ADD_FAILURE() << Descreve(n);
+    }
     const double s =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
     EXPECT_EQ(0, falhas) << "of " << Casos;
-    std::cout << Casos << " random cases in " << s << " s (both types)\n";
+    std::cout << Casos << " random cases, drawn and evaluated in both types, in " << s << " s\n";
 }
 
 } // namespace

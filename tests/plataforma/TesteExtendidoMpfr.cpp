@@ -112,11 +112,9 @@ TYPED_TEST(ExtendidoContraMpfr, OperacoesSorteadas) {
         ParaMpfr(mb.v, b);
         const auto confere = [&](const char* op, T obtido, int ternario) {
             const T esperado = DoMpfr<T>(mr.v, ternario);
-            if (Marca(esperado) != Marca(obtido) ||
-                Marca(esperado.ParaFloat()) != Marca(obtido.ParaFloat()) ||
-                Marca(esperado.ParaDouble()) != Marca(obtido.ParaDouble()) ||
-                Marca(obtido.ParaFloat()) != Marca(mpfr_get_flt(mr.v, MPFR_RNDN)) ||
-                Marca(obtido.ParaDouble()) != Marca(mpfr_get_d(mr.v, MPFR_RNDN))) {
+            if (Chave(esperado) != Chave(obtido) ||
+                Chave(mpfr_get_flt(mr.v, MPFR_RNDN)) != Chave(obtido.ParaFloat()) ||
+                Chave(mpfr_get_d(mr.v, MPFR_RNDN)) != Chave(obtido.ParaDouble())) {
                 ++falhas;
                 ADD_FAILURE() << Imagem(a) << " " << op << " " << Imagem(b) << " = "
                               << Marca(obtido) << ", MPFR " << Marca(esperado);
@@ -147,8 +145,10 @@ TYPED_TEST(ExtendidoContraMpfr, DasPartesSorteadas) {
             ternario = -ternario;
         }
         const T esperado = DoMpfr<T>(m.v, ternario);
-        ASSERT_EQ(Marca(esperado), Marca(T::DasPartes(negativo, sig, e)))
-            << (negativo ? "-" : "") << sig << " × 2^" << e;
+        const T obtido = T::DasPartes(negativo, sig, e);
+        ASSERT_EQ(Chave(esperado), Chave(obtido))
+            << (negativo ? "-" : "") << sig << " × 2^" << e << ": " << Marca(obtido) << ", MPFR "
+            << Marca(esperado);
     }
 }
 

@@ -111,10 +111,10 @@ TYPED_TEST(ExtendidoValores, InteirosExatos) {
     TSorteio r(3);
     for (int i = 0; i < 20000; ++i) {
         const int64_t v = static_cast<int64_t>(r.Bits()) >> r.Entre(0, 63);
-        EXPECT_EQ(Marca(static_cast<double>(v)), Marca(T(v).ParaDouble())) << v;
-        EXPECT_EQ(Marca(static_cast<float>(v)), Marca(T(v).ParaFloat())) << v;
+        EXPECT_MESMOS_BITS(static_cast<double>(v), T(v).ParaDouble()) << v;
+        EXPECT_MESMOS_BITS(static_cast<float>(v), T(v).ParaFloat()) << v;
         const int32_t w = static_cast<int32_t>(v);
-        EXPECT_EQ(Marca(static_cast<double>(w)), Marca(T(w).ParaDouble())) << w;
+        EXPECT_MESMOS_BITS(static_cast<double>(w), T(w).ParaDouble()) << w;
     }
 }
 
@@ -126,15 +126,15 @@ TYPED_TEST(ExtendidoValores, IdaEVoltaDeFloatEDouble) {
         const float f = r.Float(r.Entre(-151, 129));
         const float g = std::bit_cast<float>(static_cast<uint32_t>(r.Bits()));
         for (float x : {f, g}) {
-            EXPECT_EQ(Marca(x), Marca(T(x).ParaFloat()));
-            EXPECT_EQ(Marca(static_cast<double>(x)), Marca(T(x).ParaDouble()));
+            EXPECT_MESMOS_BITS(x, T(x).ParaFloat());
+            EXPECT_MESMOS_BITS(static_cast<double>(x), T(x).ParaDouble());
         }
         const double d = r.Double(r.Entre(-1076, 1025));
         const double e = std::bit_cast<double>(r.Bits());
         for (double x : {d, e}) {
-            EXPECT_EQ(Marca(x), Marca(T(x).ParaDouble()));
+            EXPECT_MESMOS_BITS(x, T(x).ParaDouble());
             // double → float in hardware is one correct rounding, denormals included.
-            EXPECT_EQ(Marca(static_cast<float>(x)), Marca(T(x).ParaFloat())) << x;
+            EXPECT_MESMOS_BITS(static_cast<float>(x), T(x).ParaFloat()) << x;
         }
         if (testing::Test::HasFailure()) break;
     }
