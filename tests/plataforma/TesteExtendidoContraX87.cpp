@@ -96,6 +96,8 @@ const TCasoBorda Bordas[] = {
     {"smallest normal and 2^-64: half the smallest denormal, a tie to 0", MenorNormal, N(-64)},
     {"smallest denormal and 3/4: product rounds up to it", D(1), N(-1, Topo | Topo >> 1)},
     {"three smallest denormals and 1/2: a tie, to the even 2", D(3), N(-1)},
+    {"five smallest denormals and 2: a quotient tie, to the even 2", D(5), N(1)},
+    {"seven smallest denormals and 2: a quotient tie, up to the even 4", D(7), N(1)},
     {"a denormal and 2^63: product normal again", D(0x0123456789ABCDEFu), N(63)},
     {"denormal and denormal: quotient, product to zero", D(0x7FFFFFFFFFFFFFFFu), D(3)},
     {"1 and 3: 1/3 and 3", Um, N(1, Topo | Topo >> 1)},
@@ -404,7 +406,7 @@ TEntradas Sorteia(TSorteio& r, int forma) {
         break;
     }
     case ExtPorExt: {
-        const int32_t alvo = alvoDouble(), e1 = r.Expoente();
+        const int32_t alvo = r.Moeda() ? alvoDouble() : r.Expoente(), e1 = r.Expoente();
         n.e[0] = ext(alvo + e1);
         n.e[1] = ext(e1);
         break;
