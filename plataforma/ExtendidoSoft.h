@@ -1,9 +1,10 @@
 #pragma once
 // The x87 80-bit extended format computed with integers, for targets whose long double is some
 // other format: sign, 15-bit exponent (bias 16383), 64-bit significand with an explicit integer
-// bit, round to nearest even, gradual underflow, overflow to infinity. Every operation gives the
-// bits the x87 gives in its default environment (extended precision, round to nearest).
-// Unnormals and pseudo-denormals are read by their value and never produced.
+// bit, round to nearest even, gradual underflow, overflow to infinity. Every result has the bits
+// the x87 gives in its default environment (extended precision, round to nearest); of a NaN only
+// its being a NaN is promised. Unnormals and pseudo-denormals are read by their value and never
+// produced.
 #include <bit>
 #include <cstdint>
 #include <utility>
