@@ -24,6 +24,10 @@ void RegistraEscala();
 void RegistraLancamentos();
 void RegistraConversao();
 void RegistraTrigonometria();
+void RegistraExtendido();
+
+// Operand pairs in each run of an extended-type operation.
+inline constexpr int LoteExtendido = 1024;
 
 // The launches of the launch, Clear and drawing benchmarks.
 const std::vector<TCaso>& CasosDeLancamento();

@@ -161,6 +161,19 @@ std::string Resumo(const std::map<std::string, double>& ns) {
             {"the same calls all answered by MPFR ÷ by the fast path", Numero(m, 1) + "×", "", ""});
     }
 
+    // Per operation: the software type beside the x87 one (plain long double in brackets).
+    for (const char* op : {"soma", "diferenca", "produto", "quociente", "float", "double"}) {
+        const auto porOp = [&](const char* tipo) {
+            return t(std::string("Extendido/") + op + "/" + tipo) / LoteExtendido;
+        };
+        const double soft = porOp("software"), x87 = porOp("x87"), ld = porOp("longdouble");
+        metas.push_back({std::string("extended type, ") + op +
+                             ": ns per operation, software ÷ x87 (long double)",
+                         Numero(soft, 1) + " ÷ " + Numero(x87, 1) + " (" + Numero(ld, 1) +
+                             ") = " + Numero(soft / x87, 1) + "×",
+                         "software ≤ 10 ns (aim)", sim(soft, soft <= 10)});
+    }
+
     std::ostringstream md;
     md << "| Measure | Value | Target | Met |\n|---|---|---|---|\n";
     for (const TLinha& l : metas)
@@ -207,6 +220,7 @@ int main(int argc, char** argv) {
     RegistraLancamentos();
     RegistraConversao();
     RegistraTrigonometria();
+    RegistraExtendido();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     TRelator relator;
