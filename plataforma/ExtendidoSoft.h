@@ -250,6 +250,10 @@ inline TExtendidoSoft operator/(TExtendidoSoft a, TExtendidoSoft b) {
         if (b.sig_ == 0) return a.sig_ == 0 ? T::Indefinido() : T::Infinito(sinal);
         return {sinal, 0};
     }
+    // By a power of two (the scale's 1 among them): only the exponent moves, rounded as any
+    // result for the denormals and overflow it may reach.
+    if (b.sig_ == T::Inteiro)
+        return T::Arredonda(sinal, T::Expoente(a.se_) - T::Expoente(b.se_) - 63, T::U128{a.sig_});
     const int za = std::countl_zero(a.sig_), zb = std::countl_zero(b.sig_);
     const uint64_t ma = a.sig_ << za, mb = b.sig_ << zb;
     // ma × 2^63 / mb lies in [2^62, 2^64): one 128-by-64 division, then two more quotient

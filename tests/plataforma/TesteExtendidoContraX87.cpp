@@ -467,6 +467,28 @@ TEST(ExtendidoContraX87, UmMilhaoDeCasosSorteados) {
     std::cout << Casos << " random cases, drawn and evaluated in both types, in " << s << " s\n";
 }
 
+// Dividing by a power of two only moves the exponent, until the quotient falls into the
+// denormals (rounding there) or passes the largest value: every exponent pair, random significands.
+TEST(ExtendidoContraX87, QuocientePorPotenciaDeDois) {
+    TSorteio sorteio(20261216);
+    int falhas = 0;
+    for (int32_t ea = -16445; ea <= 16383; ea += 97) {
+        for (int32_t eb = -16445; eb <= 16383; eb += 211) {
+            const uint64_t sig = sorteio.Bits() | Topo;
+            const TImagem a = ea < -16382 ? D(sig >> (-16382 - ea)) : N(ea, sig);
+            const TImagem b = eb < -16382 ? D(Topo >> (-16382 - eb)) : N(eb);
+            for (const TImagem& x : {a, Neg(a)}) {
+                const std::string s = Imagem(x.Como<S>() / b.Como<S>());
+                const std::string e = Imagem(x.Como<X>() / b.Como<X>());
+                if (s != e && ++falhas <= 10)
+                    ADD_FAILURE() << Imagem(x.Como<S>()) << " / 2^" << eb << ": " << s << " vs "
+                                  << e;
+            }
+        }
+    }
+    EXPECT_EQ(0, falhas);
+}
+
 } // namespace
 
 #endif
