@@ -7,6 +7,13 @@ std::string ComUnidade(const std::string& numero, const char* singular, const ch
     return numero + " " + (numero == "1" ? singular : plural);
 }
 
+// A sentence ends with one full stop, also after a text that ends with one ("M.U.").
+void AcrescentaFrase(std::string& descricao, const std::string& frase) {
+    if (!descricao.empty()) descricao += ' ';
+    descricao += frase;
+    if (frase.empty() || frase.back() != '.') descricao += '.';
+}
+
 } // namespace
 
 std::string DescricaoDoGrafico(const TTextos& textos, const TEntradasDoGrafico& entradas) {
@@ -16,12 +23,13 @@ std::string DescricaoDoGrafico(const TTextos& textos, const TEntradasDoGrafico& 
 
     std::string descricao;
     for (const TRotulo* rotulo : {&textos.LAltura, &textos.LAlcance})
-        if (rotulo->Visible && !rotulo->Caption.empty()) descricao += rotulo->Caption + ". ";
-    descricao += paineis[0] + ": " + paineis[1] + ". ";
-    descricao += "Escala: " + ComUnidade(paineis[4], "metro", "metros") + " para " +
-                 ComUnidade(paineis[5], "pixel", "pixels") + ". ";
-    descricao += "Lançamento com ângulo de " + entradas.Angulo + " graus, velocidade inicial de " +
-                 entradas.Velocidade + " metros por segundo e gravidade (x10) " +
-                 entradas.Gravidade + ".";
+        if (rotulo->Visible && !rotulo->Caption.empty())
+            AcrescentaFrase(descricao, rotulo->Caption);
+    AcrescentaFrase(descricao, paineis[0] + ": " + paineis[1]);
+    AcrescentaFrase(descricao, "Escala: " + ComUnidade(paineis[4], "metro", "metros") + " para " +
+                                   ComUnidade(paineis[5], "pixel", "pixels"));
+    AcrescentaFrase(descricao, "Lançamento com ângulo de " + entradas.Angulo +
+                                   " graus, velocidade inicial de " + entradas.Velocidade +
+                                   " metros por segundo e gravidade (x10) " + entradas.Gravidade);
     return descricao;
 }

@@ -101,7 +101,7 @@ def guarda_evento(evento):
 
 
 pyatspi.Registry.registerEventListener(
-    guarda_evento, "object:state-changed:focused",
+    guarda_evento, "object:state-changed:focused", "object:text-caret-moved",
     "object:property-change:accessible-name", "object:property-change:accessible-description")
 
 
@@ -128,6 +128,21 @@ def focos(desde):
     """The names (and roles) that took the focus among the events from index `desde` on."""
     return [(papel, nome) for tipo, detalhe, papel, nome in eventos[desde:]
             if tipo == "object:state-changed:focused" and detalhe == 1]
+
+
+def lido_ao_focar(desde, nome):
+    """Whether Orca reads the text field on its focus: a caret report of the field that comes
+    before its focus report is taken for the focus, silently, unless the caret is reported
+    again after it (Orca then drops the first as outdated)."""
+    ordem = [tipo for tipo, detalhe, papel, n in eventos[desde:]
+             if n == nome and papel == "text"
+             and (tipo == "object:text-caret-moved"
+                  or (tipo == "object:state-changed:focused" and detalhe == 1))]
+    if "object:state-changed:focused" not in ordem:
+        return False
+    foco = ordem.index("object:state-changed:focused")
+    return "object:text-caret-moved" not in ordem[:foco] or \
+        "object:text-caret-moved" in ordem[foco + 1:]
 
 
 def tecla(*teclas):
@@ -278,6 +293,11 @@ def principal():
          {"enabled", "focusable"}),
         ("chart", "Gráfico da trajetória", "Gráfico vazio", None, {"showing"}),
     ])
+    gravidade = acha(janela, "spin button", "Gravidade (x10)")
+    if gravidade is not None:
+        confere(gravidade.queryText().getText(0, -1) == "98" and
+                gravidade.queryValue().currentValue == 98,
+                f"{fase}: the gravity field does not read as the text and the value 98")
     confere_sem_janelas_dentro(janela, fase)
     nomes = [o.name for o in descendentes(janela)]
     for rotulo in ROTULOS_DE_DESENHO:
@@ -300,7 +320,13 @@ def principal():
             espera(lambda: any(n == esperado for _, n in focos(inicio)), 5)
             confere([n for _, n in focos(inicio)][-1:] == [esperado],
                     f"{chave} tour: focus events {focos(inicio)}, expected one on {esperado!r}")
+            if esperado in ("Ângulo", "Velocidade Inicial"):
+                confere(espera(lambda: lido_ao_focar(inicio, esperado), 2),
+                        f"{chave} tour: the caret of {esperado!r} is reported before its focus "
+                        f"and not after it: a reader takes it for the focus and says nothing")
 
+    if angulo is None:
+        return  # the rest goes through the angle field
     # The first warning box, then the focus back where it was.
     tecla("Return")
     confere_caixa("Enter with empty fields", TITULO_AVISO, "Você esqueceu de informar algum dado!")
