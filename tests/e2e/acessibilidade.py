@@ -433,6 +433,15 @@ def principal():
         confere(espera(lambda: janela_chamada("dialog", "KOPLA") is None),
                 f"{fase}: still open after Enter")
 
+    # Closed as the window manager closes it (openbox's Alt+F4): the program ends with status 0,
+    # its accessible objects freed with its window (a sanitizer build reports any fault there).
+    tecla("alt+F4")
+    try:
+        status = programa.wait(20)
+    except subprocess.TimeoutExpired:
+        status = None
+    confere(status == 0, f"closing the window: the program ended with status {status}")
+
 
 try:
     principal()
