@@ -5,12 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
 #include <vector>
 
+#include "ui/AcessivelBarra.h"
+#include "ui/AcessivelSpin.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"
@@ -99,191 +100,6 @@ public:
     }
 };
 
-// One panel of the status bar, which paints its panels itself: a label with the panel's text.
-class TAcessivelPainel : public QAccessibleInterface {
-public:
-    TAcessivelPainel(TBarraDeStatus* barra, int indice) : barra_(barra), indice_(indice) {}
-
-    bool isValid() const override { return barra_ && indice_ < barra_->Quantos(); }
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override { return barra_ ? barra_->window()->windowHandle() : nullptr; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(barra_.data());
-    }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-
-    QString text(QAccessible::Text tipo) const override {
-        if (!isValid() || tipo != QAccessible::Name) return {};
-        return barra_->Texto(indice_);
-    }
-    void setText(QAccessible::Text, const QString&) override {}
-
-    QRect rect() const override {
-        if (!isValid()) return {};
-        const QRect r = barra_->RetanguloDoPainel(indice_);
-        return QRect(barra_->mapToGlobal(r.topLeft()), r.size());
-    }
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    QAccessible::State state() const override {
-        QAccessible::State estado;
-        estado.readOnly = true;
-        if (!barra_ || !barra_->isVisible()) estado.invisible = true;
-        return estado;
-    }
-
-private:
-    QPointer<TBarraDeStatus> barra_;
-    int indice_;
-};
-
-// The status bar, its panels as its children. The narrow spacers without bevel or text are left
-// out: they say nothing.
-class TAcessivelBarra : public QAccessibleWidget {
-public:
-    explicit TAcessivelBarra(TBarraDeStatus* barra)
-        : QAccessibleWidget(barra, QAccessible::StatusBar) {}
-
-    ~TAcessivelBarra() override {
-        // The panels live as long as the bar's own interface; the cache may have freed them
-        // already when the program ends.
-        for (const auto& [id, painel] : paineis_)
-            if (QAccessible::accessibleInterface(id) == painel)
-                QAccessible::deleteAccessibleInterface(id);
-    }
-
-    int childCount() const override { return static_cast<int>(Mostrados().size()); }
-
-    QAccessibleInterface* child(int indice) const override {
-        const std::vector<int> mostrados = Mostrados();
-        if (indice < 0 || indice >= static_cast<int>(mostrados.size())) return nullptr;
-        return Painel(mostrados[indice]);
-    }
-
-    int indexOfChild(const QAccessibleInterface* filho) const override {
-        const std::vector<int> mostrados = Mostrados();
-        for (size_t i = 0; i < mostrados.size(); ++i)
-            if (Painel(mostrados[i]) == filho) return static_cast<int>(i);
-        return -1;
-    }
-
-    // The interface of the panel of this index, none for a spacer.
-    QAccessibleInterface* Painel(int indice) const {
-        const std::vector<int> mostrados = Mostrados();
-        if (std::find(mostrados.begin(), mostrados.end(), indice) == mostrados.end())
-            return nullptr;
-        if (paineis_.size() < static_cast<size_t>(Barra()->Quantos()))
-            paineis_.resize(Barra()->Quantos(), {0, nullptr});
-        auto& [id, painel] = paineis_[indice];
-        if (!painel) {
-            painel = new TAcessivelPainel(Barra(), indice);
-            id = QAccessible::registerAccessibleInterface(painel);
-        }
-        return painel;
-    }
-
-private:
-    TBarraDeStatus* Barra() const { return static_cast<TBarraDeStatus*>(widget()); }
-
-    std::vector<int> Mostrados() const {
-        std::vector<int> mostrados;
-        for (int i = 0; i < Barra()->Quantos(); ++i) {
-            const auto& painel = Barra()->Painel(i);
-            if (painel.Bisel != TBarraDeStatus::TBisel::Nenhum || !painel.Texto.isEmpty())
-                mostrados.push_back(i);
-        }
-        return mostrados;
-    }
-
-    mutable std::vector<std::pair<QAccessible::Id, QAccessibleInterface*>> paineis_;
-};
-
-// The gravity field: a spin field that may be typed into, so a reader treats it as editable
-// text with a value. Qt keeps the inner editor out of the tree and gives it no text interface:
-// the field answers for its text itself.
-class TAcessivelSpin : public QAccessibleWidget,
-                       public QAccessibleValueInterface,
-                       public QAccessibleTextInterface,
-                       public QAccessibleEditableTextInterface {
-public:
-    explicit TAcessivelSpin(TCSpinEdit* campo) : QAccessibleWidget(campo, QAccessible::SpinBox) {}
-
-    QString text(QAccessible::Text tipo) const override {
-        if (tipo == QAccessible::Value) return Campo()->text();
-        return QAccessibleWidget::text(tipo);
-    }
-
-    QAccessible::State state() const override {
-        QAccessible::State estado = QAccessibleWidget::state();
-        if (!Editor()->isReadOnly()) estado.editable = true;
-        return estado;
-    }
-
-    void* interface_cast(QAccessible::InterfaceType tipo) override {
-        switch (tipo) {
-        case QAccessible::ValueInterface:
-            return static_cast<QAccessibleValueInterface*>(this);
-        case QAccessible::TextInterface:
-            return static_cast<QAccessibleTextInterface*>(this);
-        case QAccessible::EditableTextInterface:
-            return static_cast<QAccessibleEditableTextInterface*>(this);
-        default:
-            return QAccessibleWidget::interface_cast(tipo);
-        }
-    }
-
-    // The value.
-    QVariant currentValue() const override { return Campo()->value(); }
-    void setCurrentValue(const QVariant& valor) override { Campo()->setValue(valor.toInt()); }
-    QVariant maximumValue() const override { return Campo()->maximum(); }
-    QVariant minimumValue() const override { return Campo()->minimum(); }
-    QVariant minimumStepSize() const override { return Campo()->singleStep(); }
-
-    // The text, the caret and the selection: the inner editor's.
-    QString text(int inicio, int fim) const override {
-        return Editor()->text().mid(inicio, fim - inicio);
-    }
-    int characterCount() const override { return static_cast<int>(Editor()->text().size()); }
-    int cursorPosition() const override { return Editor()->cursorPosition(); }
-    void setCursorPosition(int posicao) override { Editor()->setCursorPosition(posicao); }
-    int selectionCount() const override { return Editor()->hasSelectedText() ? 1 : 0; }
-    void selection(int indice, int* inicio, int* fim) const override {
-        *inicio = *fim = 0;
-        if (indice != 0 || !Editor()->hasSelectedText()) return;
-        *inicio = Editor()->selectionStart();
-        *fim = Editor()->selectionEnd();
-    }
-    void addSelection(int inicio, int fim) override { setSelection(0, inicio, fim); }
-    void removeSelection(int indice) override {
-        if (indice == 0) Editor()->deselect();
-    }
-    void setSelection(int indice, int inicio, int fim) override {
-        if (indice == 0) Editor()->setSelection(inicio, fim - inicio);
-    }
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* inicio, int* fim) const override {
-        *inicio = 0;
-        *fim = characterCount();
-        return {};
-    }
-
-    void deleteText(int inicio, int fim) override { replaceText(inicio, fim, QString()); }
-    void insertText(int posicao, const QString& texto) override {
-        replaceText(posicao, posicao, texto);
-    }
-    void replaceText(int inicio, int fim, const QString& texto) override {
-        Editor()->setText(Editor()->text().replace(inicio, fim - inicio, texto));
-    }
-
-private:
-    TCSpinEdit* Campo() const { return static_cast<TCSpinEdit*>(widget()); }
-    QLineEdit* Editor() const { return Campo()->Editor(); }
-};
-
 // A text field that gets the focus by Tab reports its caret and selection while it takes the
 // focus, before Qt reports the focus itself. Orca (43) takes that caret report for the focus,
 // silently, and then finds nothing new to say when the focus is reported: the first Tab into
@@ -317,9 +133,9 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     if (classe == QLatin1String("TAreaDoGrafico"))
         return new TAcessivelGrafico(static_cast<TAreaDoGrafico*>(w));
     if (classe == QLatin1String("TBarraDeStatus"))
-        return new TAcessivelBarra(static_cast<TBarraDeStatus*>(w));
+        return CriaAcessivelBarra(static_cast<TBarraDeStatus*>(w));
     if (classe == QLatin1String("TCSpinEdit"))
-        return new TAcessivelSpin(static_cast<TCSpinEdit*>(w));
+        return CriaAcessivelSpin(static_cast<TCSpinEdit*>(w));
     // Qt takes every plain QFrame for a frame, the role of a window, and a reader would then take
     // the command panel for the window. Ours are only a look: panels.
     if (classe == QLatin1String("QFrame")) return new QAccessibleWidget(w, QAccessible::Pane);
@@ -399,14 +215,4 @@ void AtualizaDescricaoDoGrafico(TFormPrincipal& janela) {
         QString::fromStdString(DescricaoDoGrafico(janela.Grafico().Textos, entradas));
     // Qt tells the reader of every change.
     if (area->accessibleDescription() != descricao) area->setAccessibleDescription(descricao);
-}
-
-void AnunciaPainel(TBarraDeStatus& barra, int indice) {
-    if (!QAccessible::isActive()) return;
-    auto* interface = dynamic_cast<TAcessivelBarra*>(QAccessible::queryAccessibleInterface(&barra));
-    if (!interface) return;
-    if (QAccessibleInterface* painel = interface->Painel(indice)) {
-        QAccessibleEvent evento(painel, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&evento);
-    }
 }

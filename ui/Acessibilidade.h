@@ -6,7 +6,6 @@
 // windows look and behave the same with or without a screen reader.
 #include <QWidget>
 
-class TBarraDeStatus;
 class TFormPrincipal;
 
 // The plot's text alternative: a widget over the plot area that paints nothing and lets the mouse
@@ -36,6 +35,3 @@ void PreparaAcessibilidade(TFormPrincipal& janela);
 
 // The plot's description after the window's texts changed (a run, Clear).
 void AtualizaDescricaoDoGrafico(TFormPrincipal& janela);
-
-// Tells the screen reader that a status panel's text changed.
-void AnunciaPainel(TBarraDeStatus& barra, int indice);

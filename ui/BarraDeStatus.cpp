@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/Acessibilidade.h"
+#include "ui/AcessivelBarra.h"
 
 namespace {
 constexpr int Intervalo = 2; // between two panels
