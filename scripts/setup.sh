@@ -10,6 +10,7 @@ PACOTES=(
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool x11-apps x11-utils imagemagick python3
+  at-spi2-core dbus python3-pyatspi openbox
   desktop-file-utils appstream
 )
 

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "ui/AcessivelBarra.h"
+
 namespace {
 constexpr int Intervalo = 2; // between two panels
 constexpr int Topo = 2;      // above the panels
@@ -22,6 +24,7 @@ void TBarraDeStatus::DefineTexto(int indice, const QString& texto) {
     if (painel.Texto == texto) return;
     painel.Texto = texto;
     update(RetanguloDoPainel(indice));
+    AnunciaPainel(*this, indice);
 }
 
 QRect TBarraDeStatus::RetanguloDoPainel(int indice) const {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "Versao.h"
+#include "ui/Acessibilidade.h"
 #include "ui/Fontes.h"
 
 TFormSobre* FormSobre = nullptr;
@@ -36,6 +37,8 @@ TFormSobre::TFormSobre(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
+    // Before any control exists: a screen reader may ask about each as soon as it is made.
+    InstalaAcessibilidade();
     setWindowTitle(QStringLiteral("KOPLA"));
     setFixedSize(292, 203);
     // The designed place on the screen, wherever the main window stands.
@@ -77,6 +80,11 @@ TFormSobre::TFormSobre(QWidget* owner)
                     branco, 20, 107);
     Label4 = Rotulo(Panel1, QString::fromUtf8(Versao::Contato), FonteSansSerif(13, true), branco,
                     56, 128);
+
+    // A screen reader reads the dialog's texts as its description when it opens.
+    setAccessibleDescription(
+        QStringList{Label1->text(), Label2->text(), Label3->text(), Label4->text()}.join(
+            QStringLiteral(". ")));
 
     // "Fechar" is the only control that takes the focus.
     BitBtn1->setFocus();

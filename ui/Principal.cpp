@@ -15,11 +15,14 @@
 #include "core/Entrada.h"
 #include "core/Lancamento.h"
 #include "core/Simulacao.h"
+#include "plataforma/Conversao.h"
 #include "plataforma/Despacho.h"
+#include "plataforma/Erros.h"
 #include "plataforma/Saida.h"
 #include "plataforma/Separadores.h"
 #include "plataforma/SeparadoresQt.h"
 #include "plot/Passos.h"
+#include "ui/Acessibilidade.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/FSobre.h"
 #include "ui/Fontes.h"
@@ -128,6 +131,17 @@ std::optional<char32_t> CaractereDaTecla(const QKeyEvent& tecla) {
     return static_cast<char32_t>(codigos.front());
 }
 
+// Whether the input step converts and stores the field's text without an error (the angle's and
+// the speed's conversion, which are the only ones that can fail).
+bool TextoConverte(const QString& texto) {
+    try {
+        ArmazenaFloat(StrToFloat(texto.toStdString(), Separadores().decimal));
+        return true;
+    } catch (const Exception&) {
+        return false;
+    }
+}
+
 // The letter after "&" in a button's caption, in lower case; none when it has no access key.
 QChar TeclaDeAcesso(const QString& texto) {
     for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
@@ -145,6 +159,8 @@ TFormPrincipal::TFormPrincipal(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint),
       grafico_(std::make_unique<TGrafico>()) {
+    // Before any control exists: a screen reader may ask about each as soon as it is made.
+    InstalaAcessibilidade();
     FormPrincipal = this;
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(QStringLiteral("KOPLA - Balistrel"));
@@ -156,6 +172,7 @@ TFormPrincipal::TFormPrincipal(QWidget* owner)
     // The plot image covers the whole client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CriaControles();
+    PreparaAcessibilidade(*this);
     CentraNaTela();
     EditAngulo->setFocus(Qt::OtherFocusReason);
 }
@@ -294,6 +311,7 @@ void TFormPrincipal::AplicaTextos() {
     aplica(LAlcance, textos.LAlcance);
     for (int i = 0; i < Status->Quantos(); ++i)
         Status->DefineTexto(i, QString::fromStdString(textos.Paineis[i]));
+    AtualizaDescricaoDoGrafico(*this);
 }
 
 bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
@@ -372,14 +390,17 @@ void TFormPrincipal::EditVelocidadeKeyPress(char32_t& Key) {
 }
 
 void TFormPrincipal::BGraficoClick() {
-    Despacha([this] {
+    bool lidos = false;
+    Despacha([this, &lidos] {
         // The gravity field is read only past the check for empty fields, as the input step
         // reads it: reading may set its text to "0".
         const bool falta = EditAngulo->text().isEmpty() || EditVelocidade->text().isEmpty();
         const int32_t gravidade = falta ? 0 : EditGravidade->Value();
-        if (LeDadosDeEntrada(EditAngulo->text().toStdString(), EditVelocidade->text().toStdString(),
-                             gravidade, Separadores(), Lancamento) != TEntrada::Aceita)
-            return;
+        const TEntrada entrada =
+            LeDadosDeEntrada(EditAngulo->text().toStdString(), EditVelocidade->text().toStdString(),
+                             gravidade, Separadores(), Lancamento);
+        lidos = true;
+        if (entrada != TEntrada::Aceita) return;
         if (!LancamentoExibivel(Lancamento.Angulo, Lancamento.Velocidade, Lancamento.Gravidade)) {
             MostraAviso(TextoNaoExibivel);
             return;
@@ -389,9 +410,20 @@ void TFormPrincipal::BGraficoClick() {
         TPassosGrafico passos(*grafico_, Lancamento, [] { BloqueiaEntradas(); });
         SimulaLancamento(Lancamento, Lancamento.Angulo, Lancamento.Velocidade, passos);
     });
+    // The error box was about a field's text: back to that field, where the user mends it.
+    if (!lidos) VoltaAoCampoComErro();
     // The run wrote only into the image and the texts: show them in one repaint.
     AplicaTextos();
     update();
+}
+
+void TFormPrincipal::VoltaAoCampoComErro() {
+    for (QLineEdit* campo : {EditAngulo, EditVelocidade}) {
+        if (!TextoConverte(campo->text())) {
+            campo->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
 }
 
 void TFormPrincipal::BLimparClick() {

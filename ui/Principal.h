@@ -73,6 +73,8 @@ private:
     bool FiltraMetodoDeEntrada(QObject* campo, QInputMethodEvent* evento);
     bool FiltraTeclaDeBotao(QPushButton* botao, QKeyEvent* evento);
     void CentraNaTela();
+    // After an error box: the focus to the text field whose text caused it.
+    void VoltaAoCampoComErro();
 
     std::unique_ptr<TGrafico> grafico_;
     bool reenviando_ = false;

@@ -1,0 +1,218 @@
+#include "ui/Acessibilidade.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <algorithm>
+#include <vector>
+
+#include "ui/AcessivelBarra.h"
+#include "ui/AcessivelSpin.h"
+#include "ui/BarraDeStatus.h"
+#include "ui/Principal.h"
+#include "ui/SpinEdit.h"
+#include "ui/TextoDoGrafico.h"
+
+namespace {
+
+// Set on the window's design labels, which are never shown: no reader should meet them.
+constexpr const char* ForaDoLeitor = "koplaForaDoLeitor";
+
+// The main window as a frame (the role a screen reader takes for a window), its children in
+// reading order: the command panel, the plot, the result labels, the status bar.
+class TAcessivelJanela : public QAccessibleWidget {
+public:
+    explicit TAcessivelJanela(QWidget* janela) : QAccessibleWidget(janela, QAccessible::Window) {}
+
+    int childCount() const override { return static_cast<int>(Filhos().size()); }
+
+    QAccessibleInterface* child(int indice) const override {
+        const std::vector<QWidget*> filhos = Filhos();
+        if (indice < 0 || indice >= static_cast<int>(filhos.size())) return nullptr;
+        return QAccessible::queryAccessibleInterface(filhos[indice]);
+    }
+
+    int indexOfChild(const QAccessibleInterface* filho) const override {
+        if (!filho) return -1;
+        const std::vector<QWidget*> filhos = Filhos();
+        const auto onde = std::find(filhos.begin(), filhos.end(), filho->object());
+        return onde == filhos.end() ? -1 : static_cast<int>(onde - filhos.begin());
+    }
+
+    QAccessibleInterface* focusChild() const override {
+        if (TAreaDoGrafico* area = Area(); area && area->TemOFoco())
+            return QAccessible::queryAccessibleInterface(area);
+        return QAccessibleWidget::focusChild();
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        // When the window itself holds the keyboard focus, the plot holds the reader's.
+        estado.focused = false;
+        return estado;
+    }
+
+private:
+    TAreaDoGrafico* Area() const {
+        return widget()->findChild<TAreaDoGrafico*>(QString(), Qt::FindDirectChildrenOnly);
+    }
+
+    std::vector<QWidget*> Filhos() const {
+        std::vector<QWidget*> filhos;
+        for (QObject* objeto : widget()->children()) {
+            auto* filho = qobject_cast<QWidget*>(objeto);
+            if (filho && !filho->isWindow() && !filho->property(ForaDoLeitor).toBool())
+                filhos.push_back(filho);
+        }
+        // Top to bottom as the window shows them; the rest keep the order of creation.
+        auto ordem = [](const QWidget* w) {
+            const QString nome = w->objectName();
+            if (nome == QLatin1String("Panel1")) return 0;
+            if (qobject_cast<const TAreaDoGrafico*>(w)) return 1;
+            if (nome == QLatin1String("LAltura")) return 2;
+            if (nome == QLatin1String("LAlcance")) return 3;
+            if (nome == QLatin1String("Status")) return 4;
+            return 5;
+        };
+        std::stable_sort(filhos.begin(), filhos.end(),
+                         [&](const QWidget* a, const QWidget* b) { return ordem(a) < ordem(b); });
+        return filhos;
+    }
+};
+
+// The plot's text alternative: a chart that takes the reader's focus while the window holds
+// the keyboard's.
+class TAcessivelGrafico : public QAccessibleWidget {
+public:
+    explicit TAcessivelGrafico(TAreaDoGrafico* area)
+        : QAccessibleWidget(area, QAccessible::Chart) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State estado = QAccessibleWidget::state();
+        estado.focusable = true;
+        estado.focused = static_cast<const TAreaDoGrafico*>(widget())->TemOFoco();
+        estado.readOnly = true;
+        return estado;
+    }
+};
+
+// A text field that gets the focus by Tab reports its caret and selection while it takes the
+// focus, before Qt reports the focus itself. Orca (43) takes that caret report for the focus,
+// silently, and then finds nothing new to say when the focus is reported: the first Tab into
+// a field said nothing. The caret is reported once more after the focus: Orca then drops the
+// first report as outdated, reads the field on the focus and ignores the repeat, which is where
+// it already knows the caret to be.
+class TCursorDepoisDoFoco : public QObject {
+public:
+    explicit TCursorDepoisDoFoco(QLineEdit* campo) : QObject(campo), campo_(campo) {
+        campo->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() == QEvent::FocusIn && QAccessible::isActive())
+            QTimer::singleShot(0, this, [this] {
+                if (!campo_->hasFocus()) return;
+                QAccessibleTextCursorEvent cursor(campo_, campo_->cursorPosition());
+                QAccessible::updateAccessibility(&cursor);
+            });
+        return false;
+    }
+
+private:
+    QLineEdit* campo_;
+};
+
+QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
+    auto* w = qobject_cast<QWidget*>(objeto);
+    if (!w) return nullptr;
+    if (classe == QLatin1String("TFormPrincipal")) return new TAcessivelJanela(w);
+    if (classe == QLatin1String("TAreaDoGrafico"))
+        return new TAcessivelGrafico(static_cast<TAreaDoGrafico*>(w));
+    if (classe == QLatin1String("TBarraDeStatus"))
+        return CriaAcessivelBarra(static_cast<TBarraDeStatus*>(w));
+    if (classe == QLatin1String("TCSpinEdit"))
+        return CriaAcessivelSpin(static_cast<TCSpinEdit*>(w));
+    // Qt takes every plain QFrame for a frame, the role of a window, and a reader would then take
+    // the command panel for the window. Ours are only a look: panels.
+    if (classe == QLatin1String("QFrame")) return new QAccessibleWidget(w, QAccessible::Pane);
+    return nullptr;
+}
+
+} // namespace
+
+TAreaDoGrafico::TAreaDoGrafico(QWidget* janela) : QWidget(janela) {
+    setObjectName(QStringLiteral("AreaDoGrafico"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(QString::fromUtf8(NomeDoGrafico));
+    setAccessibleDescription(QString::fromUtf8(GraficoVazio));
+    // Under every other control: it paints nothing and must cover nothing.
+    lower();
+    janela->installEventFilter(this);
+}
+
+bool TAreaDoGrafico::TemOFoco() const {
+    return parentWidget() && parentWidget()->hasFocus();
+}
+
+bool TAreaDoGrafico::eventFilter(QObject* objeto, QEvent* evento) {
+    // Qt announces the window itself, a frame that a reader does not read; the plot is announced
+    // once the command that moved the focus has finished and its texts are in place.
+    if (objeto == parentWidget() && evento->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, &TAreaDoGrafico::AnunciaFoco);
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void TAreaDoGrafico::AnunciaFoco() {
+    if (!QAccessible::isActive() || !TemOFoco()) return;
+    QAccessibleEvent evento(this, QAccessible::Focus);
+    QAccessible::updateAccessibility(&evento);
+}
+
+void InstalaAcessibilidade() {
+    QAccessible::installFactory(Fabrica);
+}
+
+void PreparaAcessibilidade(TFormPrincipal& janela) {
+    InstalaAcessibilidade();
+    for (QWidget* rotulo :
+         {janela.Label1, janela.Label2, janela.Label3, janela.Label6, janela.Label7})
+        rotulo->setProperty(ForaDoLeitor, true);
+
+    // The fields are named by their captions, without the blanks that pad them on screen; their
+    // hints (tool tips) describe them, as those of the buttons do.
+    const std::pair<QGroupBox*, QWidget*> campos[] = {{janela.gbAngulo, janela.EditAngulo},
+                                                      {janela.gbVel, janela.EditVelocidade},
+                                                      {janela.gbGravidade, janela.EditGravidade}};
+    for (const auto& [grupo, campo] : campos) {
+        grupo->setAccessibleName(grupo->title().trimmed());
+        campo->setAccessibleName(grupo->title().trimmed());
+    }
+    new TCursorDepoisDoFoco(janela.EditAngulo);
+    new TCursorDepoisDoFoco(janela.EditVelocidade);
+    // "Sobre..." shows no hint.
+    janela.BitBtn1->setAccessibleDescription(
+        QStringLiteral("Mostra o nome do programa, o autor e o contato"));
+
+    // The part of the plot that shows: between the command panel and the status bar.
+    auto* area = new TAreaDoGrafico(&janela);
+    area->setGeometry(QRect(QPoint(0, janela.Panel1->geometry().bottom() + 1),
+                            QPoint(janela.width() - 1, janela.Status->geometry().top() - 1)));
+    AtualizaDescricaoDoGrafico(janela);
+}
+
+void AtualizaDescricaoDoGrafico(TFormPrincipal& janela) {
+    auto* area = janela.findChild<TAreaDoGrafico*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!area) return;
+    const TEntradasDoGrafico entradas{janela.EditAngulo->text().toStdString(),
+                                      janela.EditVelocidade->text().toStdString(),
+                                      janela.EditGravidade->text().toStdString()};
+    const QString descricao =
+        QString::fromStdString(DescricaoDoGrafico(janela.Grafico().Textos, entradas));
+    // Qt tells the reader of every change.
+    if (area->accessibleDescription() != descricao) area->setAccessibleDescription(descricao);
+}
