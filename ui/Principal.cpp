@@ -21,6 +21,7 @@
 #include "plataforma/SeparadoresQt.h"
 #include "plot/Passos.h"
 #include "ui/BarraDeStatus.h"
+#include "ui/CopiaGrafico.h"
 #include "ui/FSobre.h"
 #include "ui/Fontes.h"
 #include "ui/SpinEdit.h"
@@ -156,6 +157,8 @@ TFormPrincipal::TFormPrincipal(QWidget* owner)
     // The plot image covers the whole client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CriaControles();
+    // Ctrl+C and the plot's context menu copy the picture.
+    InstalaCopiaDoGrafico(*this);
     CentraNaTela();
     EditAngulo->setFocus(Qt::OtherFocusReason);
 }
