@@ -24,6 +24,7 @@
 #include "plot/Passos.h"
 #include "ui/Acessibilidade.h"
 #include "ui/BarraDeStatus.h"
+#include "ui/CopiaGrafico.h"
 #include "ui/FSobre.h"
 #include "ui/Fontes.h"
 #include "ui/SpinEdit.h"
@@ -173,6 +174,8 @@ TFormPrincipal::TFormPrincipal(QWidget* owner)
     setAttribute(Qt::WA_OpaquePaintEvent);
     CriaControles();
     PreparaAcessibilidade(*this);
+    // Ctrl+C and the plot's context menu copy the picture.
+    InstalaCopiaDoGrafico(*this);
     CentraNaTela();
     EditAngulo->setFocus(Qt::OtherFocusReason);
 }

@@ -5,10 +5,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 #include <vector>
 
 #include "core/Entrada.h"
@@ -20,6 +22,11 @@
 #include "ui/BarraDeStatus.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"
+
+// Readable texts in the failure messages.
+inline void PrintTo(const QString& texto, std::ostream* saida) {
+    *saida << '"' << texto.toStdString() << '"';
+}
 
 inline constexpr QRgb Navy = qRgb(0, 0, 128);
 inline constexpr QRgb Branco = qRgb(255, 255, 255);
@@ -98,6 +105,25 @@ protected:
             for (int x = 0; x < imagem.width(); ++x)
                 if (imagem.pixel(x, y) != Navy) ++pintados;
         return pintados;
+    }
+
+    // The device pixel ratio is fixed when the application starts: runs the current test again
+    // in a child process with QT_SCALE_FACTOR=2, which must pass.
+    void RodaDeNovoComRazaoDePixels2() {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        QProcess filho;
+        filho.setProcessEnvironment(ambiente);
+        filho.setProcessChannelMode(QProcess::MergedChannels);
+        const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
+        filho.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=%1.%2")
+                         .arg(QString::fromUtf8(teste->test_suite_name()),
+                              QString::fromUtf8(teste->name()))});
+        ASSERT_TRUE(filho.waitForFinished(60000));
+        const QString saida = QString::fromLocal8Bit(filho.readAll());
+        EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
     }
 
     std::unique_ptr<TFormPrincipal> janela;

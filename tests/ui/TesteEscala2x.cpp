@@ -1,28 +1,13 @@
 // The plot at a device pixel ratio of 2: each plot pixel a sharp 2 × 2 block. The ratio is
 // fixed when the application starts, so the case runs again in a child process with
 // QT_SCALE_FACTOR=2 when this one runs at another ratio.
-#include <QProcess>
-
 #include "Janela.h"
 
 namespace {
 
 TEST_F(JanelaTeste, ComRazaoDePixels2CadaPixelDoGraficoEUmBloco2x2) {
     if (janela->devicePixelRatioF() != 2.0) {
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
-        QProcess filho;
-        filho.setProcessEnvironment(ambiente);
-        filho.setProcessChannelMode(QProcess::MergedChannels);
-        const auto* teste = ::testing::UnitTest::GetInstance()->current_test_info();
-        filho.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--gtest_filter=%1.%2")
-                         .arg(QString::fromUtf8(teste->test_suite_name()),
-                              QString::fromUtf8(teste->name()))});
-        ASSERT_TRUE(filho.waitForFinished(60000));
-        const QString saida = QString::fromLocal8Bit(filho.readAll());
-        EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
-        EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
+        RodaDeNovoComRazaoDePixels2();
         return;
     }
 
