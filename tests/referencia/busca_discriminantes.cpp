@@ -9,10 +9,12 @@
 //       extended, or whose sine or cosine from the C library (the routine this process got) is
 //       not the correctly rounded one. Run it once as is and once under
 //       GLIBC_TUNABLES=glibc.cpu.hwcaps=-AVX2,-FMA for the two routines.
-//   busca_discriminantes velocidades FMA NAOFMA [POR_ANGULO]  reads the two lists and, for each
-//       angle in them, sweeps POR_ANGULO float speeds from 5 m/s up; prints the launches whose
-//       Vx or Vy differ between two of the four machines.
-//   busca_discriminantes duplo SEMENTE ANGULOS POR_ANGULO  random angles, consecutive speeds from
+//   busca_discriminantes velocidades FMA NAOFMA [POR_ANGULO [SALTO]]  reads the two lists and,
+//       for each angle of a degree or more in them, sweeps POR_ANGULO consecutive float speeds
+//       from SALTO speeds past a start in [5, 100) that the angle sets; prints the launches whose
+//       Vx or Vy differ between the correct machine and another, or between the two routines.
+//   busca_discriminantes duplo SEMENTE ANGULOS POR_ANGULO  random angles in [1, 90], consecutive
+//   speeds from
 //       a random start in [5, 100): prints the launches whose results differ with a double
 //       extended, and the gravity fields up to 10^6 whose stored gravity differs.
 #include <mpfr.h>
@@ -232,7 +234,7 @@ std::string Texto(float f) {
     return t;
 }
 
-int Velocidades(const char* listaFma, const char* listaNaoFma, long porAngulo) {
+int Velocidades(const char* listaFma, const char* listaNaoFma, long porAngulo, long salto) {
     std::map<uint32_t, TAngulo> angulos;
     LeLista(listaFma, true, angulos);
     LeLista(listaNaoFma, false, angulos);
@@ -247,16 +249,21 @@ int Velocidades(const char* listaFma, const char* listaNaoFma, long porAngulo) {
                                  {"113", &TAngulo::seno113, &TAngulo::cosseno113},
                                  {"fma", &TAngulo::senoFma, &TAngulo::cossenoFma},
                                  {"naofma", &TAngulo::senoNaoFma, &TAngulo::cossenoNaoFma}};
-    const uint32_t inicio = Bits(5.0f);
     uint64_t achados = 0;
     for (const auto& [u, a] : angulos) {
         const float angulo = std::bit_cast<float>(u);
+        // Angles below a degree draw a flat line; the speeds start where the angle's bits say.
+        if (angulo < 1.0f) continue;
+        const uint32_t faixa = Bits(100.0f) - Bits(5.0f) - static_cast<uint32_t>(porAngulo + salto);
+        const uint32_t inicio = Bits(5.0f) + static_cast<uint32_t>((u * 2654435761ull) % faixa);
         for (int i = 0; i < 4; ++i) {
             for (int j = i + 1; j < 4; ++j) {
+                // The quad machine against the library's routines tells nothing new.
+                if (i == 1) continue;
                 const double si = a.*maquinas[i].seno, ci = a.*maquinas[i].cosseno;
                 const double sj = a.*maquinas[j].seno, cj = a.*maquinas[j].cosseno;
                 if (si == sj && ci == cj) continue;
-                for (long k = 0; k < porAngulo; ++k) {
+                for (long k = salto; k < salto + porAngulo; ++k) {
                     const float v = std::bit_cast<float>(inicio + static_cast<uint32_t>(k));
                     const bool vx = angulo != 90.0f && Produto(v, ci) != Produto(v, cj);
                     const bool vy = Produto(v, si) != Produto(v, sj);
@@ -297,7 +304,7 @@ int DuploExtendido(unsigned semente, long nAngulos, long porAngulo) {
         if (g64 != g53) std::printf("gravity\t%d\t%08x\t%08x\n", campo, Bits(g64), Bits(g53));
     }
     std::mt19937_64 aleatorio(semente);
-    std::uniform_int_distribution<uint32_t> angulos(1, Bits(90.0f));
+    std::uniform_int_distribution<uint32_t> angulos(Bits(1.0f), Bits(90.0f));
     std::uniform_int_distribution<uint32_t> velocidades(Bits(5.0f), Bits(100.0f));
     const float g = static_cast<float>(98.0L * 0.1L);
     uint64_t achados = 0;
@@ -365,7 +372,8 @@ int main(int argc, char** argv) {
         return Angulos(de, ate);
     }
     if (modo == "velocidades" && argc > 3)
-        return Velocidades(argv[2], argv[3], argc > 4 ? std::atol(argv[4]) : 1 << 16);
+        return Velocidades(argv[2], argv[3], argc > 4 ? std::atol(argv[4]) : 1 << 16,
+                           argc > 5 ? std::atol(argv[5]) : 0);
     if (modo == "duplo" && argc > 4)
         return DuploExtendido(std::atoi(argv[2]), std::atol(argv[3]), std::atol(argv[4]));
     if (modo == "confere") return Confere(argc > 2 ? std::atol(argv[2]) : 1'000'000);

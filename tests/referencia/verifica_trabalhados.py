@@ -3,7 +3,8 @@
 
 Usage: verifica_trabalhados.py REFERENCE TABLE
 The table's values are decimal texts of float32 values; each is turned into its bit pattern here,
-and a text that is no float32 value is an error of the table, not a pass.
+and a text that is no float32 value is an error of the table, not a pass. A row may give an outcome
+word (refused, overflow, unshowable) instead of the fields.
 """
 import json
 import struct
@@ -40,6 +41,12 @@ def main():
     comparados = 0
     for campos, texto in zip(linhas, registros):
         lancamento = " ".join(campos[:3])
+        if len(campos) == 4:
+            comparados += 1
+            if texto != campos[3]:
+                print(f"{lancamento}: {texto}, expected {campos[3]}")
+                falhas += 1
+            continue
         if not texto.startswith("{"):
             print(f"{lancamento}: {texto}")
             falhas += 1
