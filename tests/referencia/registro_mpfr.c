@@ -288,21 +288,27 @@ static int voo(Registro* r) {
 static Desfecho lancamento(const char* textoAngulo, const char* textoVelocidade, long gravidade,
                            char separador, Registro* r) {
     memset(r, 0, sizeof *r);
+    /* Each input is stored as soon as it is read; an overflow stops at that store. */
     mpfr_t x, decimo;
     novo(x);
     novo(decimo);
     if (!leDecimal(x, textoAngulo, separador)) falha("an angle text that is no plain decimal");
-    if (!paraFloat(x, &r->Angulo)) return Estouro;
-    if (!leDecimal(x, textoVelocidade, separador)) falha("a speed text that is no plain decimal");
-    if (!paraFloat(x, &r->Velocidade)) return Estouro;
-    /* The field's integer, read back from its decimal text, times the extended nearest 0.1. */
-    mpfr_set_ui(decimo, 1, MPFR_RNDN);
-    mpfr_div_ui(decimo, decimo, 10, MPFR_RNDN);
-    mpfr_set_si(x, gravidade, MPFR_RNDN);
-    mpfr_mul(x, x, decimo, MPFR_RNDN);
-    const int gravidadeFinita = paraFloat(x, &r->Gravidade);
+    int finito = paraFloat(x, &r->Angulo);
+    if (finito) {
+        if (!leDecimal(x, textoVelocidade, separador))
+            falha("a speed text that is no plain decimal");
+        finito = paraFloat(x, &r->Velocidade);
+    }
+    if (finito) {
+        /* The field's integer, read back from its decimal text, times the extended nearest 0.1. */
+        mpfr_set_ui(decimo, 1, MPFR_RNDN);
+        mpfr_div_ui(decimo, decimo, 10, MPFR_RNDN);
+        mpfr_set_si(x, gravidade, MPFR_RNDN);
+        mpfr_mul(x, x, decimo, MPFR_RNDN);
+        finito = paraFloat(x, &r->Gravidade);
+    }
     mpfr_clears(x, decimo, (mpfr_ptr)0);
-    if (!gravidadeFinita) return Estouro;
+    if (!finito) return Estouro;
 
     if (!(r->Angulo > 0.0f && r->Angulo <= 90.0f && r->Velocidade > 0.0f && r->Gravidade >= 0.0f))
         return Recusado;
