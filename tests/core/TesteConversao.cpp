@@ -107,7 +107,8 @@ TEST(Conversao, TextoColadoDeUmMegabyteELidoDepressa) {
     EXPECT_THROW(StrToFloat("1" + zeros, ","), EConvertError);
     EXPECT_THROW(StrToFloat(zeros + "x", ","), EConvertError);
     EXPECT_EQ(0.0L, StrToFloat(zeros + "e" + std::string(1'000'000, '9'), ","));
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio,
+              LimiteDeTempo(std::chrono::milliseconds(500)));
 }
 
 TEST(ArmazenaFloat, ArredondaAoFloatMaisProximo) {
