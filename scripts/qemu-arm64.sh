@@ -9,5 +9,7 @@ export QEMU_LD_PREFIX="$sysroot"
 # qemu's -L prefix redirects file opens, not Qt's scan of its plugin folders.
 export QT_PLUGIN_PATH="$sysroot/usr/lib/aarch64-linux-gnu/qt6/plugins"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+# The sysroot's fonts, with their cache inside the sysroot (see sysroot-arm64.sh).
+export FONTCONFIG_FILE="$sysroot/etc/fonts/kopla-arm64.conf"
 export KOPLA_EMULADOR=qemu-aarch64
 exec qemu-aarch64 -L "$sysroot" "$@"

@@ -82,5 +82,19 @@ while IFS= read -r -d '' link; do
   esac
 done < <(find "$sysroot" -type l -print0)
 
+# Fontconfig's own cache folder, /var/cache/fontconfig, is the host's under qemu (a file that
+# does not exist in the sysroot is opened on the host): the arm64 programs get a configuration
+# whose cache lies inside the sysroot, given as a path qemu cannot redirect.
+mkdir -p "$sysroot/var/cache/fontconfig"
+cat >"$sysroot/etc/fonts/kopla-arm64.conf" <<FIM
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <cachedir>$sysroot/var/cache/fontconfig</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+FIM
+
 echo "${PACOTES[*]}" >"$marca"
 echo "arm64 sysroot ready: $(du -sh "$sysroot" | cut -f1)"
