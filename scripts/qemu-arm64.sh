@@ -3,7 +3,7 @@
 # Usage: qemu-arm64.sh SYSROOT PROGRAM [ARGUMENTS...]
 # The emulator of the arm64 build (cmake/aarch64-linux-gnu.cmake); tests see KOPLA_EMULADOR set.
 set -eu
-sysroot=$1
+sysroot=$(cd "$1" && pwd)
 shift
 export QEMU_LD_PREFIX="$sysroot"
 # qemu's -L prefix redirects file opens, not Qt's scan of its plugin folders.
