@@ -1,11 +1,13 @@
 # make run  : installs what is missing, builds into build/ and starts the program
 # make test : the same set-up, then the whole test suite
+# make test-arm64 : the whole suite cross-built for arm64 and run under qemu-user (build-arm64/)
+# make test-soft  : the whole suite with the software extended type on x86-64 (build-soft/)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: run test build setup configure sanitize bench clean
+.PHONY: run test build setup configure sanitize test-soft test-arm64 bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -23,11 +25,23 @@ run: build
 
 test: build
 	@mkdir -p $(BUILD)/runtime && chmod 700 $(BUILD)/runtime
-	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && $(TEST_ENV) ctest --output-on-failure -j $(JOBS); \
+	  status=$$?; sh $(CURDIR)/scripts/pulados.sh .; exit $$status
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 sanitize:
 	@$(MAKE) --no-print-directory test BUILD=build-asan CMAKE_EXTRA=-DKOPLA_SANITIZE=ON
+
+# The whole suite with the software extended type, which other processors use, on this one.
+test-soft:
+	@$(MAKE) --no-print-directory test BUILD=build-soft CMAKE_EXTRA=-DKOPLA_EXTENDIDO_SOFTWARE=ON
+
+# The whole suite for arm64: a sysroot of Debian's arm64 packages (build-sysroot-arm64/), a cross
+# build with aarch64-linux-gnu-g++, and every test program under qemu-aarch64.
+test-arm64:
+	@bash scripts/sysroot-arm64.sh
+	@$(MAKE) --no-print-directory test BUILD=build-arm64 \
+	  CMAKE_EXTRA=-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake
 
 clean:
 	rm -rf build build-*

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need.
 # Does nothing when they are all there already.
+# Usage: setup.sh [arm64]   (arm64 adds the cross compiler and qemu-user for the arm64 build)
 set -euo pipefail
 
 PACOTES=(
@@ -13,6 +14,9 @@ PACOTES=(
   at-spi2-core dbus python3-pyatspi openbox
   desktop-file-utils appstream
 )
+if [ "${1:-}" = arm64 ]; then
+  PACOTES+=(g++-aarch64-linux-gnu qemu-user)
+fi
 
 faltam=()
 for p in "${PACOTES[@]}"; do

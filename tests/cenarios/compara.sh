@@ -1,16 +1,16 @@
 #!/bin/sh
 # Runs the scenario runner over an input file and compares its output with the expected lines.
-# Usage: compara.sh RUNNER INPUT EXPECTED [runner options...]
+# Usage: compara.sh INPUT EXPECTED [EMULATOR...] RUNNER [runner options...]
+# Everything after EXPECTED is the command line, so a cross build puts its emulator in front.
 set -u
-executor=$1
-entrada=$2
-esperado=$3
-shift 3
+entrada=$1
+esperado=$2
+shift 2
 
 obtido=$(mktemp "${TMPDIR:-/tmp}/kopla-cenarios.XXXXXX") || exit 1
 trap 'rm -f "$obtido"' EXIT
 
-"$executor" "$@" <"$entrada" >"$obtido"
+"$@" <"$entrada" >"$obtido"
 status=$?
 if [ "$status" -ne 0 ]; then
   echo "kopla-cenarios ended with status $status" >&2

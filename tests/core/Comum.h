@@ -1,8 +1,10 @@
 #pragma once
 // Helpers shared by the core tests.
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,6 +40,12 @@ inline float F32(double decimal) {
 
 inline uint32_t Bits(float f) {
     return std::bit_cast<uint32_t>(f);
+}
+
+// A time bound of the native build. Under an emulator (the arm64 build under qemu-user) the
+// same work takes about ten times longer; the bound still catches a quadratic algorithm.
+inline std::chrono::milliseconds LimiteDeTempo(std::chrono::milliseconds nativo) {
+    return std::getenv("KOPLA_EMULADOR") ? 10 * nativo : nativo;
 }
 
 #define EXPECT_FLOAT_BITS(esperado, obtido)                                                        \

@@ -117,7 +117,8 @@ TEST(Conversao, TextoColadoDeUmMegabyteELidoDepressa) {
     EXPECT_THROW(StrToFloat("1" + zeros, ","), EConvertError);
     EXPECT_THROW(StrToFloat(zeros + "x", ","), EConvertError);
     EXPECT_EXT_BITS(X(0), StrToFloat(zeros + "e" + std::string(1'000'000, '9'), ","));
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(500));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio,
+              LimiteDeTempo(std::chrono::milliseconds(500)));
 }
 
 TEST(ArmazenaFloat, ArredondaAoFloatMaisProximo) {

@@ -200,7 +200,8 @@ TEST(EscalaLimites, PequenoOuGrandeDemaisNaoTemPar) {
         EXPECT_TRUE(SemParEmInt32(c.alcance, c.altura)) << c.caso;
         EXPECT_FALSE(AjustaEscala(c.alcance, c.altura).valida) << c.caso;
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::milliseconds(100));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio,
+              LimiteDeTempo(std::chrono::milliseconds(100)));
 }
 
 // The smallest positive float32 x for which acima(x) holds, given that it is monotone.

@@ -74,8 +74,8 @@ vivo() { # pid
     { read -r _ _ estado _ <"/proc/$1/stat"; } 2>/dev/null && [ "$estado" != Z ]
 }
 
-inicia_kopla() { # executable [NAME=value...] (more environment for the program alone)
-    env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir/runtime" QT_SCALE_FACTOR=1 "${@:2}" "$1" \
+inicia_kopla() { # [NAME=value...] [emulator...] executable (the settings for the program alone)
+    env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir/runtime" QT_SCALE_FACTOR=1 "$@" \
         >"$dir/kopla.log" 2>&1 &
     pid_kopla=$!
 }

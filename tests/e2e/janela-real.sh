@@ -2,18 +2,19 @@
 # The program in a real X server, driven by real X11 key events: Xvfb without a window manager,
 # xdotool for the keys, xwd and ImageMagick for the screenshots.
 #
-# Usage: janela-real.sh KOPLA
+# Usage: janela-real.sh [EMULATOR...] KOPLA   (a cross build puts its emulator in front)
 # Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -uo pipefail
 
-kopla=${1:?usage: janela-real.sh KOPLA}
+[ $# -ge 1 ] || { echo "usage: janela-real.sh [EMULATOR...] KOPLA" >&2; exit 2; }
+kopla=("$@")
 # shellcheck source-path=SCRIPTDIR source=comum.sh
 source "$(dirname "${BASH_SOURCE[0]}")/comum.sh"
 readonly TITULO_AVISO='Erro na Entrada de Dados'
 
 requer Xvfb xdotool xwininfo xwd convert od
 inicia_xvfb
-inicia_kopla "$kopla"
+inicia_kopla "${kopla[@]}"
 acha_janela
 
 # Place and size: no window manager, so no frame, and the window is its client area.

@@ -4,12 +4,13 @@
 # each from the Open state and from the Locked state after a run. Every time the process must
 # end within a few seconds, with status 0, and show no box on the way.
 #
-# Usage: saida-real.sh KOPLA
+# Usage: saida-real.sh [EMULATOR...] KOPLA   (a cross build puts its emulator in front)
 # Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing; without python3 only the
 # close requests are skipped, and the rest still fails the test if it fails).
 set -uo pipefail
 
-kopla=${1:?usage: saida-real.sh KOPLA}
+[ $# -ge 1 ] || { echo "usage: saida-real.sh [EMULATOR...] KOPLA" >&2; exit 2; }
+kopla=("$@")
 aqui=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source-path=SCRIPTDIR source=comum.sh
 source "$aqui/comum.sh"
@@ -59,7 +60,7 @@ cenario() { # modo (sair | fechar) estado (aberta | bloqueada)
     aberta) etapa+=' in the Open state' ;;
     bloqueada) etapa+=' in the Locked state' ;;
     esac
-    inicia_kopla "$kopla"
+    inicia_kopla "${kopla[@]}"
     acha_janela
     espera_pixel 30 200 "$NAVY" || falha "$etapa: the plot is not navy at start"
     # No window manager: give the window the keyboard focus directly.

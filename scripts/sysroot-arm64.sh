@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# Makes an arm64 sysroot from Debian's own arm64 packages, for the cross build and for running the
+# tests under qemu-user. The machine's dpkg never learns about arm64: adding that architecture
+# would make apt upgrade the machine's own libc to match. Instead a private apt (its own
+# architecture, state, lists and cache, the machine's sources) resolves the packages' whole
+# dependency closure, downloads it, and each package is unpacked with dpkg-deb -x.
+#
+# Usage: sysroot-arm64.sh [DIR]       (DIR defaults to build-sysroot-arm64; the sysroot is DIR/sysroot)
+# Re-running with the same package set does nothing; the downloaded .deb files are kept in
+# DIR/apt/debs, so a new package set only fetches what is new.
+set -euo pipefail
+
+raiz=$(cd "$(dirname "$0")/.." && pwd)
+dir=${1:-$raiz/build-sysroot-arm64}
+mkdir -p "$dir"
+dir=$(cd "$dir" && pwd)
+sysroot=$dir/sysroot
+apt_dir=$dir/apt
+
+# What the build links against and what the tests load at run time. The fonts are the host's
+# too, but inside the sysroot qemu finds the arm64 fontconfig's configuration next to them.
+PACOTES=(
+  qt6-base-dev libgtest-dev libgmock-dev libmpfr-dev libgmp-dev libstdc++-12-dev
+  fonts-liberation2 fonts-dejavu-core
+)
+
+bash "$raiz/scripts/setup.sh" arm64
+
+marca=$sysroot/.pacotes
+if [ -f "$marca" ] && [ "$(cat "$marca")" = "${PACOTES[*]}" ]; then
+  exit 0
+fi
+
+mkdir -p "$apt_dir"/{lists/partial,cache/archives/partial,debs}
+: >"$apt_dir/status"
+APT=(
+  -o APT::Architecture=arm64 -o APT::Architectures::=arm64
+  -o Dir::State="$apt_dir" -o Dir::State::Lists="$apt_dir/lists"
+  -o Dir::State::status="$apt_dir/status" -o Dir::Cache="$apt_dir/cache"
+  -o Debug::NoLocking=1 -o APT::Sandbox::User=root -o APT::Install-Recommends=0 -qq
+)
+
+echo "arm64 sysroot: resolving ${PACOTES[*]}"
+apt-get "${APT[@]}" update
+# With an empty status every package of the closure is to be installed: one "Inst" line each.
+lista=$(apt-get "${APT[@]}" install -s "${PACOTES[@]}" |
+  sed -n 's/^Inst \([^ ]*\) (\([^ ]*\) .*/\1=\2/p')
+[ -n "$lista" ] || { echo "arm64 sysroot: apt resolved no packages" >&2; exit 1; }
+
+# Only what is not in the download cache yet. A .deb's name carries its version with the epoch's
+# colon written %3a.
+faltam=()
+for p in $lista; do
+  nome=${p%%=*}
+  versao=${p#*=}
+  if ! compgen -G "$apt_dir/debs/${nome}_${versao/:/%3a}_*.deb" >/dev/null; then
+    faltam+=("$p")
+  fi
+done
+if [ ${#faltam[@]} -gt 0 ]; then
+  echo "arm64 sysroot: downloading ${#faltam[@]} packages"
+  (cd "$apt_dir/debs" && apt-get "${APT[@]}" download "${faltam[@]}")
+fi
+
+echo "arm64 sysroot: unpacking $(wc -w <<<"$lista") packages into $sysroot"
+rm -rf "$sysroot"
+mkdir -p "$sysroot"
+for p in $lista; do
+  nome=${p%%=*}
+  versao=${p#*=}
+  for deb in "$apt_dir/debs/${nome}_${versao/:/%3a}_"*.deb; do
+    dpkg-deb -x "$deb" "$sysroot"
+  done
+done
+
+# Absolute links (libfoo.so -> /lib/aarch64-linux-gnu/libfoo.so.1) would lead the linker to the
+# host's files: make them relative, so that they resolve inside the sysroot.
+while IFS= read -r -d '' link; do
+  alvo=$(readlink "$link")
+  case $alvo in
+    /*) ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$sysroot$alvo")" "$link" ;;
+  esac
+done < <(find "$sysroot" -type l -print0)
+
+# Fontconfig's own cache folder, /var/cache/fontconfig, is the host's under qemu (a file that
+# does not exist in the sysroot is opened on the host): the arm64 programs get a configuration
+# whose cache lies inside the sysroot, given as a path qemu cannot redirect.
+mkdir -p "$sysroot/var/cache/fontconfig"
+cat >"$sysroot/etc/fonts/kopla-arm64.conf" <<FIM
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts</dir>
+  <cachedir>$sysroot/var/cache/fontconfig</cachedir>
+  <include ignore_missing="yes">/etc/fonts/conf.d</include>
+</fontconfig>
+FIM
+
+echo "${PACOTES[*]}" >"$marca"
+echo "arm64 sysroot ready: $(du -sh "$sysroot" | cut -f1)"
