@@ -5,11 +5,11 @@ set -euo pipefail
 
 PACOTES=(
   g++ cmake ninja-build make
-  qt6-base-dev libmpfr-dev
+  qt6-base-dev libxcb1-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool x11-apps x11-utils imagemagick python3
+  xvfb xauth xdotool x11-apps x11-utils imagemagick python3 openbox xclip
   desktop-file-utils appstream
 )
 
