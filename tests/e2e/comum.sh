@@ -134,8 +134,8 @@ vivo() { # pid
     { read -r _ _ estado _ <"/proc/$1/stat"; } 2>/dev/null && [ "$estado" != Z ]
 }
 
-inicia_kopla() { # executable
-    QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir/runtime" QT_SCALE_FACTOR=1 "$1" \
+inicia_kopla() { # executable [VARIABLE=VALUE...]
+    env "${@:2}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir/runtime" QT_SCALE_FACTOR=1 "$1" \
         >"$dir/kopla.log" 2>&1 &
     pid_kopla=$!
 }

@@ -180,8 +180,27 @@ if [ "$gerente" = openbox ]; then
     confere_caixa caixa-erro-longo "$(basename "$kopla")"
 fi
 
+# The keypad's decimal key (X11's KP_Decimal, a point on its cap) types the locale's separator:
+# under a comma locale 44, KP_Decimal, 5 is 44,5 and launches; were the key refused, 445 would
+# bring the second warning box.
+kill "$pid_kopla"
+wait "$pid_kopla" 2>/dev/null
+inicia_kopla "$kopla" LC_ALL=pt_BR.UTF-8
+acha_janela
+espera_pixel 30 200 "$NAVY" || falha "comma locale: the plot is not navy at start"
+foca "$janela" || falha "comma locale: could not focus the window"
+xdotool type --delay 40 44
+xdotool key KP_Decimal
+xdotool type --delay 40 5
+xdotool key Tab
+xdotool type --delay 40 20
+xdotool key Return
+espera_pixel 31 380 "$AMARELO" || falha "comma locale: no trajectory after 44 KP_Decimal 5, 20, Enter"
+xdotool search --onlyvisible --name "^${TITULO_AVISO}\$" >/dev/null 2>&1 &&
+    falha "comma locale: 44 KP_Decimal 5 brought a warning box"
+
 if [ "$falhas" -ne 0 ]; then
     echo "$falhas check(s) failed"
     exit 1
 fi
-echo "passed${gerente:+ under $gerente}: window ${l}x${a} at $x0,$y0; run, clear and refusal as expected"
+echo "passed${gerente:+ under $gerente}: window ${l}x${a} at $x0,$y0; run, clear, refusal and the keypad's separator as expected"
