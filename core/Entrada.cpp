@@ -4,9 +4,43 @@
 #include "plataforma/Conversao.h"
 #include "plataforma/Extendido.h"
 
-bool TeclaAceita(char32_t codigo, uint8_t& virgula) {
+namespace {
+
+std::string Utf8(char32_t codigo) {
+    std::string r;
+    if (codigo < 0x80) {
+        r += static_cast<char>(codigo);
+    } else if (codigo < 0x800) {
+        r += static_cast<char>(0xC0 | (codigo >> 6));
+        r += static_cast<char>(0x80 | (codigo & 0x3F));
+    } else if (codigo < 0x10000) {
+        r += static_cast<char>(0xE0 | (codigo >> 12));
+        r += static_cast<char>(0x80 | ((codigo >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (codigo & 0x3F));
+    } else {
+        r += static_cast<char>(0xF0 | (codigo >> 18));
+        r += static_cast<char>(0x80 | ((codigo >> 12) & 0x3F));
+        r += static_cast<char>(0x80 | ((codigo >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (codigo & 0x3F));
+    }
+    return r;
+}
+
+std::size_t Ocorrencias(const std::string& texto, const std::string& separador) {
+    std::size_t n = 0;
+    for (auto i = texto.find(separador); i != std::string::npos;
+         i = texto.find(separador, i + separador.size()))
+        ++n;
+    return n;
+}
+
+} // namespace
+
+bool TeclaAceita(char32_t codigo, const std::string& separador, const std::string& produzido,
+                 uint8_t& virgula) {
     if ((codigo >= U'0' && codigo <= U'9') || codigo == 10) return true;
-    if (codigo == U',' && !virgula) {
+    // The conversion reads only this separator, so it is the one a fraction is typed with.
+    if (!separador.empty() && Utf8(codigo) == separador && Ocorrencias(produzido, separador) <= 1) {
         virgula = 1;
         return true;
     }
@@ -14,16 +48,15 @@ bool TeclaAceita(char32_t codigo, uint8_t& virgula) {
     return codigo < 32;
 }
 
-void AtualizaVirgula(const std::string& texto, uint8_t& virgula) {
-    if (texto.find(',') == std::string::npos) virgula = 0;
+void AtualizaVirgula(const std::string& texto, const std::string& separador, uint8_t& virgula) {
+    if (separador.empty() || texto.find(separador) == std::string::npos) virgula = 0;
 }
 
 bool TextoGravidadeAceito(const std::string& texto) {
-    std::size_t i = 0;
-    if (i < texto.size() && texto[i] == '-') ++i;
-    for (; i < texto.size(); ++i)
-        if (texto[i] < '0' || texto[i] > '9') return false;
-    return true;
+    if (texto.empty() || texto == "-") return true;
+    // Only a number the field can read: its value is an int32.
+    int32_t valor = 0;
+    return texto[0] != '+' && LeInteiro(texto, valor);
 }
 
 bool DadosValidos(float Angulo, float Velocidade, float Gravidade) {

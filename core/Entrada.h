@@ -19,14 +19,19 @@ inline constexpr const char* TextoNaoExibivel =
     "escala do gráfico.";
 
 // Key filter of a text field, for one typed character (its code; codes above 255 are not
-// characters of the window's code page and are refused). Returns whether the character passes.
-// A comma passes once, setting the field's flag; while the flag is set, a comma is refused.
-bool TeclaAceita(char32_t codigo, uint8_t& virgula);
+// characters of the window's code page and are refused). `separador` is the locale's decimal
+// separator (UTF-8); `produzido` is the field's text as the key would leave it: the selection
+// replaced by the character, or the character inserted at the caret. Returns whether the
+// character passes. The separator passes while `produzido` holds at most one separator, and
+// sets the field's flag.
+bool TeclaAceita(char32_t codigo, const std::string& separador, const std::string& produzido,
+                 uint8_t& virgula);
 
-// The comma flag is cleared whenever the field's text holds no comma.
-void AtualizaVirgula(const std::string& texto, uint8_t& virgula);
+// The separator flag is cleared whenever the field's text holds no separator.
+void AtualizaVirgula(const std::string& texto, const std::string& separador, uint8_t& virgula);
 
-// Gravity field: may its text become this? Only whole numbers, with an optional leading minus.
+// Gravity field: may its text become this? A whole number within int32, with an optional
+// leading minus, or on the way to one (empty, a lone minus).
 bool TextoGravidadeAceito(const std::string& texto);
 
 bool DadosValidos(float Angulo, float Velocidade, float Gravidade);

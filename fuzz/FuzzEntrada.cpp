@@ -12,10 +12,12 @@
 //
 // Input: one operation a line.
 //   s,  s.    separators: decimal comma (thousands point) / decimal point (thousands comma)
-//   aTEXT     type TEXT into the angle field, one key per character (UTF-8 decoded; the
-//             first 256 keys of a line)
+//   aTEXT     type TEXT at the end of the angle field, one key per character (UTF-8 decoded;
+//             the first 256 keys of a line)
 //   vTEXT     the same for the speed field
-//   kaN, kvN  type the key with code N (decimal) into the angle / speed field
+//   kaN, kvN  type the key with code N (decimal) at the end of the angle / speed field
+//   raP,Q,N   select Q characters from position P (both modulo the length) of the angle field
+//             and type the key with code N over them; rvP,Q,N the same for speed
 //   ATEXT     paste TEXT at the end of the angle field;  VTEXT  the same for speed
 //   xaN, xvN  delete the character at position N (modulo the length) of the angle / speed field
 //   gTEXT     type TEXT into the gravity field, one key per character (the first 256)
@@ -129,39 +131,65 @@ void ApagaUltimo(std::string& t) {
     if (!t.empty()) t.pop_back();
 }
 
-void AtualizaFlag(TCampo& campo) {
+void AtualizaFlag(TCampo& campo, const std::string& sep) {
     const uint8_t antes = campo.virgula;
-    AtualizaVirgula(campo.texto, campo.virgula);
-    const bool temVirgula = campo.texto.find(',') != std::string::npos;
+    AtualizaVirgula(campo.texto, sep, campo.virgula);
+    const bool temVirgula = campo.texto.find(sep) != std::string::npos;
     Exige(campo.virgula == (temVirgula ? antes : 0),
           "AtualizaVirgula: texto '" + Visivel(campo.texto) + "' flag antes " +
               std::to_string(antes) + " depois " + std::to_string(campo.virgula));
 }
 
-// One typed key: the filter's verdict against its rule, then what the field does with it.
-void Digita(TCampo& campo, char32_t codigo) {
+// How many bytes of the separator (a one-byte "," or ".") a text holds.
+std::size_t Conta(const std::string& t, char sep) {
+    std::size_t n = 0;
+    for (const char c : t)
+        n += c == sep;
+    return n;
+}
+
+// One typed key over the bytes [de, ate) of the field's text (the caret when they are equal):
+// the filter's verdict against its rule, then what the field does with it.
+void Digita(TCampo& campo, char32_t codigo, const std::string& sep, std::size_t de,
+            std::size_t ate) {
+    const std::string produzido =
+        campo.texto.substr(0, de) +
+        (codigo < 128 ? std::string(1, static_cast<char>(codigo)) : std::string("\xEF\xBF\xBD")) +
+        campo.texto.substr(ate);
     const uint8_t antes = campo.virgula;
-    const bool passa = TeclaAceita(codigo, campo.virgula);
+    const bool passa = TeclaAceita(codigo, sep, produzido, campo.virgula);
     bool esperado;
     uint8_t flagEsperada = antes;
     if ((codigo >= '0' && codigo <= '9') || codigo == 10) {
         esperado = true;
-    } else if (codigo == ',' && antes == 0) {
+    } else if (codigo == static_cast<unsigned char>(sep[0]) && Conta(produzido, sep[0]) <= 1) {
+        // The locale's separator, while the text the key makes holds no other.
         esperado = true;
         flagEsperada = 1;
     } else {
         esperado = codigo < 32;
     }
     Exige(passa == esperado && campo.virgula == flagEsperada,
-          "TeclaAceita(" + std::to_string(static_cast<uint32_t>(codigo)) + ", flag " +
-              std::to_string(antes) + ") deu " + std::to_string(passa) + ", flag " +
-              std::to_string(campo.virgula));
+          "TeclaAceita(" + std::to_string(static_cast<uint32_t>(codigo)) + ", '" + sep + "', '" +
+              Visivel(produzido) + "', flag " + std::to_string(antes) + ") deu " +
+              std::to_string(passa) + ", flag " + std::to_string(campo.virgula));
     if (!passa) return;
-    if ((codigo >= '0' && codigo <= '9') || codigo == ',')
-        campo.texto += static_cast<char>(codigo);
-    else if (codigo == 8)
-        ApagaUltimo(campo.texto);
-    AtualizaFlag(campo);
+    if ((codigo >= '0' && codigo <= '9') || codigo == static_cast<unsigned char>(sep[0])) {
+        campo.texto = produzido;
+    } else if (codigo == 8) {
+        if (de < ate) {
+            campo.texto.erase(de, ate - de);
+        } else {
+            std::string antes = campo.texto.substr(0, de);
+            ApagaUltimo(antes);
+            campo.texto = antes + campo.texto.substr(de);
+        }
+    }
+    AtualizaFlag(campo, sep);
+}
+
+void Digita(TCampo& campo, char32_t codigo, const std::string& sep) {
+    Digita(campo, codigo, sep, campo.texto.size(), campo.texto.size());
 }
 
 bool FormaDeInteiro(const std::string& t, bool sinalMais) {
@@ -172,13 +200,23 @@ bool FormaDeInteiro(const std::string& t, bool sinalMais) {
     return true;
 }
 
-// The gravity field takes a new text only when it is a whole number in the making.
+// A whole number's digits (sign left off) within int32: compared as decimal texts.
+bool DentroDeInt32(const std::string& t) {
+    const bool negativo = !t.empty() && t[0] == '-';
+    std::string digitos = t.substr(negativo ? 1 : 0);
+    digitos.erase(0, std::min(digitos.find_first_not_of('0'), digitos.size()));
+    const std::string limite = negativo ? "2147483648" : "2147483647";
+    return digitos.size() < limite.size() || (digitos.size() == limite.size() && digitos <= limite);
+}
+
+// The gravity field takes a new text only when it is a whole number within int32, or one in the
+// making (empty, a lone minus).
 void PropoeGravidade(TEstado& e, const std::string& novo) {
     const bool aceito = TextoGravidadeAceito(novo);
-    Exige(!aceito || FormaDeInteiro(novo, false),
-          "TextoGravidadeAceito aceitou '" + Visivel(novo) + "'");
-    Exige(aceito || !FormaDeInteiro(novo, false) || novo.size() > 10,
-          "TextoGravidadeAceito recusou '" + Visivel(novo) + "'");
+    const bool esperado =
+        novo.empty() || novo == "-" || (FormaDeInteiro(novo, false) && DentroDeInt32(novo));
+    Exige(aceito == esperado, std::string("TextoGravidadeAceito ") +
+                                  (aceito ? "aceitou" : "recusou") + " '" + Visivel(novo) + "'");
     if (aceito) e.gravidade = novo;
 }
 
@@ -573,8 +611,8 @@ void Comando(TEstado& e) {
     // Clear empties the two text fields; their comma flags follow.
     e.angulo.texto.clear();
     e.velocidade.texto.clear();
-    AtualizaFlag(e.angulo);
-    AtualizaFlag(e.velocidade);
+    AtualizaFlag(e.angulo, sep);
+    AtualizaFlag(e.velocidade, sep);
 }
 
 // ---- the operations ---------------------------------------------------------------------
@@ -590,37 +628,62 @@ uint32_t Numero(const std::string& t, std::size_t de) {
     return static_cast<uint32_t>(n);
 }
 
+// The numbers of "P,Q,N" from position de: any non-digit separates them; missing ones are 0.
+std::vector<uint32_t> Numeros(const std::string& t, std::size_t de, std::size_t quantos) {
+    std::vector<uint32_t> r;
+    std::size_t i = de;
+    while (r.size() < quantos) {
+        r.push_back(Numero(t, i));
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9')
+            ++i;
+        if (i < t.size()) ++i;
+    }
+    return r;
+}
+
 void Opera(TEstado& e, const std::string& linha) {
     if (linha.empty()) return;
     const std::string resto = linha.substr(1);
+    const std::string& sep = e.separadores.decimal;
     TCampo* campo = nullptr;
     if (linha.size() >= 2 && (linha[1] == 'a' || linha[1] == 'v'))
         campo = linha[1] == 'a' ? &e.angulo : &e.velocidade;
     switch (linha[0]) {
     case 's':
         e.separadores = resto == "," ? TSeparadores{",", "."} : TSeparadores{".", ","};
+        // As the window does on a change of locale: a flag stands for the new separator.
+        AtualizaFlag(e.angulo, sep);
+        AtualizaFlag(e.velocidade, sep);
         break;
     case 'a':
     case 'v': {
         const std::vector<char32_t> codigos = Codigos(resto);
         for (std::size_t i = 0; i < codigos.size() && i < MaxTeclas; ++i)
-            Digita(linha[0] == 'a' ? e.angulo : e.velocidade, codigos[i]);
+            Digita(linha[0] == 'a' ? e.angulo : e.velocidade, codigos[i], sep);
         break;
     }
     case 'k':
-        if (campo) Digita(*campo, Numero(linha, 2));
+        if (campo) Digita(*campo, Numero(linha, 2), sep);
+        break;
+    case 'r':
+        if (campo) {
+            const std::vector<uint32_t> n = Numeros(linha, 2, 3);
+            const std::size_t tamanho = campo->texto.size();
+            const std::size_t de = n[0] % (tamanho + 1);
+            Digita(*campo, n[2], sep, de, de + n[1] % (tamanho - de + 1));
+        }
         break;
     case 'A':
     case 'V': {
         TCampo& alvo = linha[0] == 'A' ? e.angulo : e.velocidade;
         alvo.texto += resto; // a paste passes no filter and sets no flag
-        AtualizaFlag(alvo);
+        AtualizaFlag(alvo, sep);
         break;
     }
     case 'x':
         if (campo && !campo->texto.empty()) {
             campo->texto.erase(Numero(linha, 2) % campo->texto.size(), 1);
-            AtualizaFlag(*campo);
+            AtualizaFlag(*campo, sep);
         }
         break;
     case 'g':
@@ -636,8 +699,8 @@ void Opera(TEstado& e, const std::string& linha) {
     case 'c':
         e.angulo.texto.clear();
         e.velocidade.texto.clear();
-        AtualizaFlag(e.angulo);
-        AtualizaFlag(e.velocidade);
+        AtualizaFlag(e.angulo, sep);
+        AtualizaFlag(e.velocidade, sep);
         break;
     case '!':
         Comando(e);

@@ -6,7 +6,7 @@ set -euo pipefail
 
 PACOTES=(
   g++ cmake ninja-build make
-  qt6-base-dev libmpfr-dev
+  qt6-base-dev libxcb1-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core

@@ -20,7 +20,7 @@ apt_dir=$dir/apt
 # What the build links against and what the tests load at run time. The fonts are the host's
 # too, but inside the sysroot qemu finds the arm64 fontconfig's configuration next to them.
 PACOTES=(
-  qt6-base-dev libgtest-dev libgmock-dev libmpfr-dev libgmp-dev libstdc++-12-dev
+  qt6-base-dev libxcb1-dev libgtest-dev libgmock-dev libmpfr-dev libgmp-dev libstdc++-12-dev
   fonts-liberation2 fonts-dejavu-core
 )
 

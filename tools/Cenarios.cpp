@@ -3,8 +3,9 @@
 //
 // Input line: ANGLE_TEXT <tab> SPEED_TEXT <tab> GRAVITY_TEXT <tab> SEPARATOR, where SEPARATOR is
 // "," (decimal comma, thousands point) or "." (decimal point, thousands comma). The angle and speed
-// texts go into their fields as a paste does; the gravity text is typed into its field. Then
-// "&Gráfico" is clicked; after an accepted command "&Limpar" is clicked too.
+// texts go into their fields as a paste does (with --typed: typed key by key, through the key
+// filter); the gravity text is typed into its field. Then "&Gráfico" is clicked; after an
+// accepted command "&Limpar" is clicked too.
 //
 // Output keys, in this order: outcome, box, record, picture, panels, LAltura, LAlcance, locked,
 // cleared. With --picture each JSON line is followed by the picture's lines and an empty line.
@@ -192,11 +193,16 @@ public:
 
     // Returns false when the window did something that no outcome of the contract describes;
     // the line is printed all the same, with the outcome "unknown".
-    bool Executa(const TCenario& cenario, bool comFigura) {
+    bool Executa(const TCenario& cenario, bool comFigura, bool digitado) {
         const bool separadoresOk = DefineSeparadores(cenario.localeDePonto);
         caixas_.clear();
-        Cola(janela_.EditAngulo, cenario.angulo);
-        Cola(janela_.EditVelocidade, cenario.velocidade);
+        if (digitado) {
+            Digita(janela_.EditAngulo, cenario.angulo);
+            Digita(janela_.EditVelocidade, cenario.velocidade);
+        } else {
+            Cola(janela_.EditAngulo, cenario.angulo);
+            Cola(janela_.EditVelocidade, cenario.velocidade);
+        }
         DigitaGravidade(cenario.gravidade);
         QTest::mouseClick(janela_.BGrafico, Qt::LeftButton);
 
@@ -251,6 +257,14 @@ private:
         campo->insert(QString::fromStdString(texto));
     }
 
+    // Typed into the emptied field, key by key: the key filter judges each one.
+    static void Digita(QLineEdit* campo, const std::string& texto) {
+        campo->setFocus(Qt::OtherFocusReason);
+        campo->selectAll();
+        QTest::keyClick(campo, Qt::Key_Backspace);
+        QTest::keyClicks(campo, QString::fromStdString(texto));
+    }
+
     // Typed: the field's own validation judges every key.
     void DigitaGravidade(const std::string& texto) {
         TCSpinEdit* campo = janela_.EditGravidade;
@@ -279,7 +293,7 @@ private:
 };
 
 int Uso() {
-    std::cerr << "usage: kopla-cenarios [--picture] < scenarios\n"
+    std::cerr << "usage: kopla-cenarios [--picture] [--typed] < scenarios\n"
                  "  one scenario a line: ANGLE<tab>SPEED<tab>GRAVITY<tab>SEPARATOR (',' or '.')\n";
     return 2;
 }
@@ -288,9 +302,12 @@ int Uso() {
 
 int main(int argc, char** argv) {
     bool comFigura = false;
+    bool digitado = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--picture") == 0)
             comFigura = true;
+        else if (std::strcmp(argv[i], "--typed") == 0)
+            digitado = true;
         else
             return Uso();
     }
@@ -321,7 +338,7 @@ int main(int argc, char** argv) {
                       << ": expected ANGLE<tab>SPEED<tab>GRAVITY<tab>SEPARATOR (',' or '.')\n";
             return 2;
         }
-        if (!executor.Executa(*cenario, comFigura)) {
+        if (!executor.Executa(*cenario, comFigura, digitado)) {
             std::cerr << "kopla-cenarios: line " << numero << ": unexpected state of the window\n";
             status = 1;
         }

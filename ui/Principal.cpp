@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <limits>
 #include <optional>
 
 #include "core/Entrada.h"
@@ -116,6 +117,20 @@ bool EhEnter(const QKeyEvent& tecla) {
     return enter && !(tecla.modifiers() & modificadores);
 }
 
+// The locale's decimal separator as one character; none when it takes more than one.
+std::optional<char32_t> SeparadorDecimal() {
+    const QList<uint> codigos = QString::fromStdString(Separadores().decimal).toUcs4();
+    if (codigos.size() != 1) return std::nullopt;
+    return static_cast<char32_t>(codigos.front());
+}
+
+// The keypad's decimal key (X11's KP_Decimal, or KP_Separator on keypads that carry a comma).
+bool EhDecimalDoTeclado(const QKeyEvent& tecla) {
+    return (tecla.modifiers() & Qt::KeypadModifier) &&
+           (tecla.key() == Qt::Key_Period || tecla.key() == Qt::Key_Comma) &&
+           !tecla.text().isEmpty();
+}
+
 // The character that a key press types, as the key filters judge it; none for the editing and
 // navigation keys and for the keys with Ctrl held (copy, cut, paste, undo), which the field
 // handles as usual. Qt Test gives Ctrl+V the text "v", X11 the code 22; X11 gives Delete 127.
@@ -126,6 +141,11 @@ std::optional<char32_t> CaractereDaTecla(const QKeyEvent& tecla) {
     const QString texto = tecla.text();
     if (texto.isEmpty()) return std::nullopt;
     if (tecla.key() == Qt::Key_Delete || texto == QChar(0x7F)) return std::nullopt;
+    // As in spreadsheets, the keypad's decimal key types the locale's separator, whatever its
+    // keycap says.
+    if (EhDecimalDoTeclado(tecla)) {
+        if (const auto separador = SeparadorDecimal()) return *separador;
+    }
     const QList<uint> codigos = texto.toUcs4();
     // More than one character at once is none of the code page's characters: refused.
     if (codigos.size() != 1) return U'\uFFFD';
@@ -258,10 +278,15 @@ void TFormPrincipal::CriaControles() {
     connect(BLimpar, &QPushButton::clicked, this, &TFormPrincipal::BLimparClick);
     connect(BSair, &QPushButton::clicked, this, &TFormPrincipal::BSairClick);
     connect(BitBtn1, &QPushButton::clicked, this, &TFormPrincipal::BitBtn1Click);
-    connect(EditAngulo, &QLineEdit::textChanged, this,
-            [](const QString& texto) { AtualizaVirgula(texto.toStdString(), VirgulaAngulo); });
-    connect(EditVelocidade, &QLineEdit::textChanged, this,
-            [](const QString& texto) { AtualizaVirgula(texto.toStdString(), VirgulaVelocidade); });
+    // A pasted text is judged whole by the conversion: no length limit (Qt's default is 32767).
+    for (QLineEdit* campo : {EditAngulo, EditVelocidade, EditGravidade->Editor()})
+        campo->setMaxLength(std::numeric_limits<int>::max());
+    connect(EditAngulo, &QLineEdit::textChanged, this, [](const QString& texto) {
+        AtualizaVirgula(texto.toStdString(), Separadores().decimal, VirgulaAngulo);
+    });
+    connect(EditVelocidade, &QLineEdit::textChanged, this, [](const QString& texto) {
+        AtualizaVirgula(texto.toStdString(), Separadores().decimal, VirgulaVelocidade);
+    });
 
     for (QObject* objeto : std::initializer_list<QObject*>{EditAngulo, EditVelocidade,
                                                            EditGravidade, EditGravidade->Editor(),
@@ -279,9 +304,24 @@ void TFormPrincipal::CriaControles() {
 void TFormPrincipal::CentraNaTela() {
     const QScreen* tela = QGuiApplication::primaryScreen();
     if (!tela) return;
-    // Without a window manager nothing else centres the window.
+    // Without a window manager nothing else centres the window. With one, the frame is not known
+    // before the window is shown: it is centred once the window manager has framed it.
     const QRect area = tela->geometry();
     move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    centrarMoldura_ = true;
+}
+
+void TFormPrincipal::CentraAMoldura() {
+    if (!centrarMoldura_ || !isVisible()) return;
+    const QRect moldura = frameGeometry();
+    if (moldura.size() == size()) return;
+    centrarMoldura_ = false;
+    const QScreen* tela = screen();
+    if (!tela) return;
+    const QRect area = tela->geometry();
+    // A window's position is its frame's.
+    move(area.x() + (area.width() - moldura.width()) / 2,
+         area.y() + (area.height() - moldura.height()) / 2);
 }
 
 QImage TFormPrincipal::ImagemDoGrafico() const {
@@ -298,8 +338,20 @@ void TFormPrincipal::paintEvent(QPaintEvent*) {
 }
 
 void TFormPrincipal::changeEvent(QEvent* evento) {
-    if (evento->type() == QEvent::LocaleChange) LeSeparadores(locale());
+    if (evento->type() == QEvent::LocaleChange) {
+        LeSeparadores(locale());
+        // A flag stands for a separator in its field's text: the new one may be absent.
+        AtualizaVirgula(EditAngulo->text().toStdString(), Separadores().decimal, VirgulaAngulo);
+        AtualizaVirgula(EditVelocidade->text().toStdString(), Separadores().decimal,
+                        VirgulaVelocidade);
+    }
+    if (evento->type() == QEvent::ActivationChange) CentraAMoldura();
     QWidget::changeEvent(evento);
+}
+
+void TFormPrincipal::moveEvent(QMoveEvent* evento) {
+    QWidget::moveEvent(evento);
+    CentraAMoldura();
 }
 
 void TFormPrincipal::AplicaTextos() {
@@ -345,7 +397,12 @@ bool TFormPrincipal::FiltraTeclaDeTexto(QObject* campo, QKeyEvent* evento) {
         EditAnguloKeyPress(Key);
     else
         EditVelocidadeKeyPress(Key);
-    return Key == 0;
+    if (Key == 0) return true;
+    const QString digitado = QString::fromUcs4(&Key, 1);
+    if (digitado == evento->text()) return false;
+    // The keypad's decimal key with another character on it: the field gets the separator.
+    static_cast<QLineEdit*>(campo)->insert(digitado);
+    return true;
 }
 
 bool TFormPrincipal::FiltraMetodoDeEntrada(QObject* campo, QInputMethodEvent* evento) {
@@ -355,10 +412,8 @@ bool TFormPrincipal::FiltraMetodoDeEntrada(QObject* campo, QInputMethodEvent* ev
     QString aceito;
     for (const uint codigo : recebido.toUcs4()) {
         char32_t Key = codigo;
-        if (campo == EditAngulo)
-            EditAnguloKeyPress(Key);
-        else
-            EditVelocidadeKeyPress(Key);
+        // Each character is judged with those accepted before it already in the text.
+        JulgaCaractere(static_cast<QLineEdit*>(campo), Key, aceito);
         if (Key != 0) aceito += QString::fromUcs4(&Key, 1);
     }
     if (aceito == recebido) return false;
@@ -385,11 +440,23 @@ bool TFormPrincipal::FiltraTeclaDeBotao(QPushButton*, QKeyEvent* evento) {
 }
 
 void TFormPrincipal::EditAnguloKeyPress(char32_t& Key) {
-    if (!TeclaAceita(Key, VirgulaAngulo)) Key = 0;
+    JulgaCaractere(EditAngulo, Key);
 }
 
 void TFormPrincipal::EditVelocidadeKeyPress(char32_t& Key) {
-    if (!TeclaAceita(Key, VirgulaVelocidade)) Key = 0;
+    JulgaCaractere(EditVelocidade, Key);
+}
+
+void TFormPrincipal::JulgaCaractere(QLineEdit* campo, char32_t& Key, const QString& antes) {
+    // The text as the key would leave it: the selection replaced, or the character inserted at
+    // the caret, after what the same input already put there.
+    const QString texto = campo->text();
+    const int inicio = campo->hasSelectedText() ? campo->selectionStart() : campo->cursorPosition();
+    const int tamanho = campo->hasSelectedText() ? campo->selectedText().size() : 0;
+    const QString produzido =
+        texto.left(inicio) + antes + QString::fromUcs4(&Key, 1) + texto.mid(inicio + tamanho);
+    uint8_t& virgula = campo == EditAngulo ? VirgulaAngulo : VirgulaVelocidade;
+    if (!TeclaAceita(Key, Separadores().decimal, produzido.toStdString(), virgula)) Key = 0;
 }
 
 void TFormPrincipal::BGraficoClick() {

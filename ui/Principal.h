@@ -15,6 +15,7 @@ class QInputMethodEvent;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMoveEvent;
 class QPushButton;
 class TBarraDeStatus;
 class TCSpinEdit;
@@ -65,6 +66,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* evento) override;
     void changeEvent(QEvent* evento) override;
+    void moveEvent(QMoveEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -75,16 +77,23 @@ private:
     void CentraNaTela();
     // After an error box: the focus to the text field whose text caused it.
     void VoltaAoCampoComErro();
+    // Centres the frame, title bar included, once the window manager has given the window one.
+    void CentraAMoldura();
+    // The key filter of a text field for one typed character; `antes` is what the same input
+    // inserts before it.
+    void JulgaCaractere(QLineEdit* campo, char32_t& Key, const QString& antes = QString());
 
     std::unique_ptr<TGrafico> grafico_;
     bool reenviando_ = false;
+    bool centrarMoldura_ = false;
 };
 
 // The one main window.
 extern TFormPrincipal* FormPrincipal;
 
-// The comma flags of the angle and speed fields: set when the key filter lets a typed comma
-// through, cleared whenever the field's text holds no comma.
+// The comma flags of the angle and speed fields: set when the key filter lets a typed decimal
+// separator through (the comma, under a comma locale), cleared whenever the field's text holds no
+// separator.
 extern uint8_t VirgulaAngulo;
 extern uint8_t VirgulaVelocidade;
 

@@ -1,6 +1,7 @@
 #pragma once
 // The gravity field: a whole-number field with up and down arrows, no bounds but the int32 range,
-// step 1, typed into. Only whole numbers with an optional leading minus can be typed or pasted.
+// step 1, typed into. Only whole numbers within int32 with an optional leading minus can be typed
+// or pasted: a key or a paste that would make any other text is refused.
 #include <QSpinBox>
 #include <cstdint>
 

@@ -16,64 +16,102 @@
 
 namespace {
 
+// Every character but the separator, judged alike under both separators and whatever the text.
 TEST(FiltroDeTeclas, TabelaDeCodigos) {
     const struct {
         const char* tecla;
         char32_t codigo;
+        bool passa;
+    } casos[] = {
+        {"0", U'0', true},
+        {"9", U'9', true},
+        {"minus", U'-', false},
+        {"plus", U'+', false},
+        {"blank", U' ', false},
+        {"a", U'a', false},
+        {"E", U'E', false},
+        {"ç", 231, false},
+        {"°", 176, false},
+        {"ÿ", 255, false},
+        {"backspace", 8, true},
+        {"line feed", 10, true},
+        {"carriage return", 13, true},
+        {"Ctrl+V", 22, true},
+        {"Ctrl+C", 3, true},
+        {"Ctrl+Z", 26, true},
+        {"NUL", 0, true},
+        {"delete", 127, false},
+        {"beyond the code page", 300, false},
+        {"beyond, a comma's low byte", 0x12C, false},
+        {"beyond, a point's low byte", 0x12E, false},
+    };
+    for (const char* separador : {",", "."}) {
+        for (const auto& c : casos) {
+            for (const uint8_t virgula : {0, 1}) {
+                uint8_t depois = virgula;
+                EXPECT_EQ(c.passa, TeclaAceita(c.codigo, separador, "4,5.", depois))
+                    << c.tecla << " under '" << separador << "'";
+                EXPECT_EQ(virgula, depois) << c.tecla << " under '" << separador << "'";
+            }
+        }
+    }
+}
+
+// The separator passes while the text the key makes holds at most one; the other mark never.
+TEST(FiltroDeTeclas, OSeparadorDoLocaleUmaVezNoTextoProduzido) {
+    const struct {
+        const char* caso;
+        const char* separador;
+        char32_t codigo;
+        const char* produzido;
         uint8_t virgulaAntes;
         bool passa;
         uint8_t virgulaDepois;
     } casos[] = {
-        {"0", U'0', 0, true, 0},
-        {"9", U'9', 1, true, 1},
-        {"first comma", U',', 0, true, 1},
-        {"second comma", U',', 1, false, 1},
-        {"point", U'.', 0, false, 0},
-        {"minus", U'-', 0, false, 0},
-        {"plus", U'+', 0, false, 0},
-        {"blank", U' ', 0, false, 0},
-        {"a", U'a', 0, false, 0},
-        {"E", U'E', 0, false, 0},
-        {"ç", 231, 0, false, 0},
-        {"°", 176, 0, false, 0},
-        {"ÿ", 255, 0, false, 0},
-        {"backspace", 8, 0, true, 0},
-        {"line feed", 10, 0, true, 0},
-        {"carriage return", 13, 1, true, 1},
-        {"Ctrl+V", 22, 0, true, 0},
-        {"Ctrl+C", 3, 0, true, 0},
-        {"Ctrl+Z", 26, 0, true, 0},
-        {"NUL", 0, 0, true, 0},
-        {"delete", 127, 0, false, 0},
-        {"beyond the code page", 300, 0, false, 0},
-        {"beyond, a comma's low byte", 0x12C, 0, false, 0},
+        {"comma locale, first comma", ",", U',', "4,", 0, true, 1},
+        {"comma locale, comma into an empty field", ",", U',', ",", 0, true, 1},
+        {"comma locale, second comma", ",", U',', "4,5,", 1, false, 1},
+        {"comma locale, second comma, flag clear", ",", U',', ",4,5", 0, false, 0},
+        {"comma locale, point", ",", U'.', "4.", 0, false, 0},
+        {"comma locale, comma over a selected comma", ",", U',', ",", 1, true, 1},
+        {"comma locale, comma over a pasted point", ",", U',', "4.5,", 0, true, 1},
+        {"point locale, first point", ".", U'.', "4.", 0, true, 1},
+        {"point locale, second point", ".", U'.', "4.5.", 1, false, 1},
+        {"point locale, comma", ".", U',', "4,", 0, false, 0},
+        {"point locale, comma with no point", ".", U',', ",", 0, false, 0},
+        {"point locale, point beside a pasted comma", ".", U'.', "4,5.", 0, true, 1},
+        {"point locale, point over a selected point", ".", U'.', "2.", 1, true, 1},
+        {"a separator beyond the code page", "\u066B", 0x066B, "4\u066B", 0, true, 1},
+        {"a second separator beyond the code page", "\u066B", 0x066B, "4\u066B5\u066B", 1, false,
+         1},
+        {"its low byte is no separator", "\u066B", 0x6B, "4k", 0, false, 0},
+        {"no separator known", "", U',', "4,", 0, false, 0},
     };
     for (const auto& c : casos) {
         uint8_t virgula = c.virgulaAntes;
-        EXPECT_EQ(c.passa, TeclaAceita(c.codigo, virgula)) << c.tecla;
-        EXPECT_EQ(c.virgulaDepois, virgula) << c.tecla;
+        EXPECT_EQ(c.passa, TeclaAceita(c.codigo, c.separador, c.produzido, virgula)) << c.caso;
+        EXPECT_EQ(c.virgulaDepois, virgula) << c.caso;
     }
 }
 
-TEST(FiltroDeTeclas, UmaVirgulaPorCampoAteElaSumirDoTexto) {
-    uint8_t angulo = 0, velocidade = 0;
-    EXPECT_TRUE(TeclaAceita(U'4', angulo));
-    EXPECT_TRUE(TeclaAceita(U',', angulo));
-    EXPECT_TRUE(TeclaAceita(U'5', angulo));
-    AtualizaVirgula("4,5", angulo);
-    EXPECT_FALSE(TeclaAceita(U',', angulo));
-    // The other field keeps its own flag.
-    EXPECT_TRUE(TeclaAceita(U',', velocidade));
-    // Deleting the comma (or Clear emptying the field) gives the comma back.
-    AtualizaVirgula("45", angulo);
-    EXPECT_EQ(0, angulo);
-    EXPECT_TRUE(TeclaAceita(U',', angulo));
-    AtualizaVirgula("", velocidade);
-    EXPECT_EQ(0, velocidade);
-    // A pasted comma does not set the flag; the flag is only ever cleared by the text.
-    uint8_t colado = 0;
-    AtualizaVirgula("4,5", colado);
-    EXPECT_EQ(0, colado);
+TEST(FiltroDeTeclas, ABandeiraCaiQuandoOTextoNaoTemOSeparador) {
+    const struct {
+        const char* texto;
+        const char* separador;
+        uint8_t depois; // with the flag set before
+    } casos[] = {
+        {"4,5", ",", 1}, {"45", ",", 0},  {"", ",", 0},   {"4.5", ",", 0},
+        {"4.5", ".", 1}, {"4,5", ".", 0}, {"45", ".", 0}, {"4,5", "", 0},
+    };
+    for (const auto& c : casos) {
+        uint8_t virgula = 1;
+        AtualizaVirgula(c.texto, c.separador, virgula);
+        EXPECT_EQ(c.depois, virgula) << c.texto << " under '" << c.separador << "'";
+        // A separator in the text, pasted, does not set a clear flag.
+        virgula = 0;
+        AtualizaVirgula(c.texto, c.separador, virgula);
+        EXPECT_EQ(0, virgula) << c.texto << " under '" << c.separador << "'";
+    }
 }
 
 TEST(CampoGravidade, SoNumerosInteiros) {
@@ -81,10 +119,31 @@ TEST(CampoGravidade, SoNumerosInteiros) {
         const char* texto;
         bool aceito;
     } casos[] = {
-        {"", true},           {"-", true},    {"98", true},  {"-1", true},   {"0", true},
-        {"2147483648", true}, // out of range reads as 0, like an empty field
-        {"9,8", false},       {"9.8", false}, {"+5", false}, {" 5", false},  {"5 ", false},
-        {"5-", false},        {"--5", false}, {"-a", false}, {"1e2", false}, {"٣", false},
+        {"", true},
+        {"-", true},
+        {"98", true},
+        {"-1", true},
+        {"0", true},
+        {"-0", true},
+        {"2147483647", true},
+        {"-2147483648", true},
+        {"00000000000000000000002147483647", true},
+        // A number the field could not read: never its text.
+        {"2147483648", false},
+        {"-2147483649", false},
+        {"99999999999", false},
+        {"21474836470", false},
+        {"9,8", false},
+        {"9.8", false},
+        {"+5", false},
+        {"+", false},
+        {" 5", false},
+        {"5 ", false},
+        {"5-", false},
+        {"--5", false},
+        {"-a", false},
+        {"1e2", false},
+        {"٣", false},
     };
     for (const auto& c : casos)
         EXPECT_EQ(c.aceito, TextoGravidadeAceito(c.texto)) << c.texto;

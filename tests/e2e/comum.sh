@@ -1,5 +1,6 @@
-# What the end-to-end scripts share: a private Xvfb without a window manager, the program
-# started in it, its window found by caption, and the screen's pixels of its client area.
+# What the end-to-end scripts share: a private Xvfb, with or without a window manager (openbox),
+# the program started in it, its window found by caption, the screen's pixels of its client area,
+# and what the window manager says of a window: its frame and its caption.
 # Sourced by a bash script that runs under `set -uo pipefail`.
 # shellcheck shell=bash
 # The colours, janela, l, a are for the sourcing script; the inner functions run through espera.
@@ -40,11 +41,15 @@ espera() {
 dir=''
 pid_xvfb=''
 pid_kopla=''
+pid_openbox=''
 termina() {
-    [ -n "$pid_kopla" ] && kill "$pid_kopla" 2>/dev/null
-    [ -n "$pid_xvfb" ] && kill "$pid_xvfb" 2>/dev/null
-    [ -n "$pid_kopla" ] && wait "$pid_kopla" 2>/dev/null
-    [ -n "$pid_xvfb" ] && wait "$pid_xvfb" 2>/dev/null
+    local pid
+    for pid in "$pid_kopla" "$pid_openbox" "$pid_xvfb"; do
+        [ -n "$pid" ] && kill "$pid" 2>/dev/null
+    done
+    for pid in "$pid_kopla" "$pid_openbox" "$pid_xvfb"; do
+        [ -n "$pid" ] && wait "$pid" 2>/dev/null
+    done
     [ -n "$dir" ] && rm -rf "$dir"
 }
 
@@ -68,14 +73,71 @@ inicia_xvfb() {
     mkdir -m 700 "$dir/runtime"
 }
 
+# openbox on our X server, with its system-wide configuration (none of the user's), until the
+# script ends. Ready once it names itself on the root window.
+inicia_openbox() {
+    XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache" openbox --sm-disable \
+        >"$dir/openbox.log" 2>&1 &
+    pid_openbox=$!
+    gerente() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    if ! espera 10 gerente; then
+        echo "FAIL: openbox did not start"
+        cat "$dir/openbox.log"
+        exit 1
+    fi
+}
+
+# Gives a window the keyboard focus: through the window manager when there is one.
+foca() { # janela
+    if [ -n "$pid_openbox" ]; then
+        xdotool windowactivate --sync "$1"
+    else
+        xdotool windowfocus --sync "$1"
+    fi
+}
+
+# The window's frame as the window manager reports it (_NET_FRAME_EXTENTS: left, right, top,
+# bottom), around its client area; sets mx, my, ml, ma (place and size) and mt (the top, the
+# title bar). Fails when the window manager has not framed it.
+moldura() { # janela
+    local info extensoes esquerda direita baixo
+    info=$(xwininfo -id "$1") || return 1
+    extensoes=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+    [ -n "$extensoes" ] || return 1
+    IFS=, read -r esquerda direita mt baixo <<<"$extensoes"
+    mx=$(($(campo 'Absolute upper-left X' <(echo "$info")) - esquerda))
+    my=$(($(campo 'Absolute upper-left Y' <(echo "$info")) - mt))
+    ml=$(($(campo Width <(echo "$info")) + esquerda + direita))
+    ma=$(($(campo Height <(echo "$info")) + mt + baixo))
+}
+
+# The caption as the window manager shows it (_NET_WM_NAME).
+nome_da_janela() { # janela
+    xprop -id "$1" _NET_WM_NAME 2>/dev/null | sed -n 's/^[^=]* = "\(.*\)"$/\1/p'
+}
+
+# The width in pixels of the caption that openbox drew in the window's title bar (run moldura
+# first): the columns of light text pixels between the title bar's icon on the left and its
+# three buttons on the right.
+largura_do_titulo() { # janela
+    import -window root "$dir/titulo.png" &&
+        convert "$dir/titulo.png" -crop "${ml}x${mt}+${mx}+${my}" +repage -colorspace gray \
+            -threshold 85% -negate txt:- |
+        awk -F'[,:]' -v de=$((mt + 4)) -v ate=$((ml - 3 * mt)) \
+            'NR > 1 && $1 >= de && $1 <= ate && /gray\(0\)|#000000|black/ { print $1 }' |
+        sort -n | awk 'NR == 1 { p = $1 } { u = $1 } END { print (NR ? u - p + 1 : 0) }'
+}
+
 # Alive: neither gone nor a zombie waiting to be reaped.
 vivo() { # pid
     local estado
     { read -r _ _ estado _ <"/proc/$1/stat"; } 2>/dev/null && [ "$estado" != Z ]
 }
 
-inicia_kopla() { # [NAME=value...] [emulator...] executable (the settings for the program alone)
-    env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir/runtime" QT_SCALE_FACTOR=1 "$@" \
+# executable [VARIABLE=VALUE...]; in a cross build KOPLA_ENVOLTORIO names the emulator's wrapper.
+inicia_kopla() {
+    env "${@:2}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir/runtime" QT_SCALE_FACTOR=1 \
+        ${KOPLA_ENVOLTORIO:+"$KOPLA_ENVOLTORIO"} "$1" \
         >"$dir/kopla.log" 2>&1 &
     pid_kopla=$!
 }

@@ -20,7 +20,7 @@ readonly SENTINELA='sentinela'
 requer Xvfb xdotool xwininfo xwd convert identify od cmp xclip
 inicia_xvfb
 # A comma locale for the program; Qt reads it even where the C library lacks it.
-inicia_kopla LC_ALL=pt_BR.UTF-8 "$kopla"
+inicia_kopla "$kopla" LC_ALL=pt_BR.UTF-8
 acha_janela
 
 texto_copiado() { xclip -selection clipboard -o 2>/dev/null; }

@@ -29,9 +29,13 @@ TEST_F(JanelaTeste, AoIniciarTemTamanhoFixoTituloELugarAoCentro) {
     EXPECT_FALSE(bandeiras & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(bandeiras & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(bandeiras & Qt::WindowCloseButtonHint);
+    // The whole window is centred: its frame, where the platform gives it one, or else the
+    // client area.
     const QRect tela = QGuiApplication::primaryScreen()->geometry();
-    EXPECT_EQ(janela->pos(),
-              QPoint(tela.x() + (tela.width() - 632) / 2, tela.y() + (tela.height() - 433) / 2));
+    const QRect moldura = janela->frameGeometry();
+    EXPECT_TRUE(moldura.contains(janela->geometry()));
+    EXPECT_EQ(moldura.topLeft(), QPoint(tela.x() + (tela.width() - moldura.width()) / 2,
+                                        tela.y() + (tela.height() - moldura.height()) / 2));
     EXPECT_EQ(FormPrincipal, janela.get());
 }
 

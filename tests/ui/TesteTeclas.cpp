@@ -152,9 +152,15 @@ TEST_F(JanelaTeste, OTextoColadoEntraSemFiltroENaoMarcaAVirgula) {
     QTest::keyClick(janela->EditAngulo, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4.5 x,y"));
     EXPECT_EQ(VirgulaAngulo, 0);
-    // The pasted comma did not set the flag, so a typed one still passes.
+    // The pasted comma did not set the flag; yet a typed one would make a second comma.
     QTest::keyClicks(janela->EditAngulo, QStringLiteral(","));
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4.5 x,y,"));
+    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4.5 x,y"));
+    EXPECT_EQ(VirgulaAngulo, 0);
+    // With the pasted comma deleted, one can be typed.
+    QTest::keyClick(janela->EditAngulo, Qt::Key_Backspace);
+    QTest::keyClick(janela->EditAngulo, Qt::Key_Backspace);
+    QTest::keyClicks(janela->EditAngulo, QStringLiteral(","));
+    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4.5 x,"));
     EXPECT_EQ(VirgulaAngulo, 1);
 }
 
@@ -230,8 +236,9 @@ TEST_F(JanelaTeste, OValorDaGravidadeEZeroQuandoOTextoNaoEUmNumero) {
     const Caso casos[] = {
         {"", 0, "0"},
         {"-", 0, "0"},
-        {"99999999999", 0, "0"},
-        {"2147483648", 0, "0"},
+        // The key that would take the number past int32 is refused.
+        {"99999999999", 999999999, "999999999"},
+        {"2147483648", 214748364, "214748364"},
         {"2147483647", 2147483647, "2147483647"},
         {"-2147483648", -2147483648, "-2147483648"},
         {"0", 0, "0"},
@@ -248,15 +255,22 @@ TEST_F(JanelaTeste, OValorDaGravidadeEZeroQuandoOTextoNaoEUmNumero) {
 }
 
 TEST_F(JanelaTeste, AGravidadeSemNumeroViraZeroAoPerderOFoco) {
-    for (const char* texto : {"", "-", "99999999999"}) {
+    struct Caso {
+        const char* digitado;
+        const char* texto; // after the focus left
+        int valor;
+    };
+    // The field never holds a number beyond int32: its last digit was refused.
+    const Caso casos[] = {{"", "0", 0}, {"-", "0", 0}, {"99999999999", "999999999", 999999999}};
+    for (const Caso& caso : casos) {
         janela->EditGravidade->setFocus();
         janela->EditGravidade->selectAll();
         QTest::keyClick(janela->EditGravidade, Qt::Key_Backspace);
-        QTest::keyClicks(janela->EditGravidade, QString::fromUtf8(texto));
+        QTest::keyClicks(janela->EditGravidade, QString::fromUtf8(caso.digitado));
         QTest::keyClick(janela->EditGravidade, Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), janela->BGrafico);
-        EXPECT_EQ(janela->EditGravidade->text(), QStringLiteral("0")) << texto;
-        EXPECT_EQ(janela->EditGravidade->value(), 0) << texto;
+        EXPECT_EQ(janela->EditGravidade->text(), QString::fromUtf8(caso.texto)) << caso.digitado;
+        EXPECT_EQ(janela->EditGravidade->value(), caso.valor) << caso.digitado;
     }
 }
 

@@ -1,0 +1,41 @@
+#include "ui/LinhaDeComando.h"
+
+#include <cstring>
+
+#include "Versao.h"
+
+TLinhaDeComando LeLinhaDeComando(int argc, const char* const* argv) {
+    TLinhaDeComando linha;
+    for (int i = 1; i < argc; ++i) {
+        const char* argumento = argv[i] ? argv[i] : "";
+        TPedido pedido;
+        if (std::strcmp(argumento, "--help") == 0)
+            pedido = TPedido::Ajuda;
+        else if (std::strcmp(argumento, "--version") == 0)
+            pedido = TPedido::Versao;
+        else
+            return {TPedido::Recusado, argumento};
+        if (linha.pedido == TPedido::Janela) linha.pedido = pedido;
+    }
+    return linha;
+}
+
+std::string TextoDeAjuda() {
+    const std::string programa = Versao::Executavel;
+    return "Uso: " + programa + " [--help | --version]\n" + Versao::NomeExibido +
+           ": lançamento oblíquo e vertical de um corpo, sem resistência do ar.\n"
+           "Sem argumentos, abre a janela do programa.\n"
+           "\n"
+           "  --help     mostra esta ajuda e termina\n"
+           "  --version  mostra a versão e termina\n";
+}
+
+std::string TextoDeVersao() {
+    return std::string(Versao::Executavel) + " " + Versao::VersaoProduto + "\n";
+}
+
+std::string TextoDeRecusa(const std::string& argumento) {
+    const std::string programa = Versao::Executavel;
+    return programa + ": argumento não reconhecido: '" + argumento + "'. Veja '" + programa +
+           " --help'.\n";
+}

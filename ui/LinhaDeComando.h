@@ -1,0 +1,26 @@
+#pragma once
+// The command line. The program takes no arguments of its own, and Qt gets none of it; it only
+// answers the two questions every desktop program answers.
+#include <string>
+
+enum class TPedido { Janela, Ajuda, Versao, Recusado };
+
+struct TLinhaDeComando {
+    TPedido pedido = TPedido::Janela;
+    std::string recusado; // the first argument that is neither --help nor --version
+};
+
+// No arguments: the window. --help or --version: that answer (the first one given). Any other
+// argument refuses the whole line.
+TLinhaDeComando LeLinhaDeComando(int argc, const char* const* argv);
+
+// The usage text for standard output, with its final line feed.
+std::string TextoDeAjuda();
+// "kopla 1.2", with a line feed.
+std::string TextoDeVersao();
+// The one line for standard error about a refused argument, with its line feed.
+std::string TextoDeRecusa(const std::string& argumento);
+
+// Exit statuses: the answers, a refused command line.
+inline constexpr int SaidaRespondida = 0;
+inline constexpr int SaidaArgumentoRecusado = 2;
