@@ -3,6 +3,7 @@
 // keyboard in the Open and the Locked states.
 #include <QLabel>
 
+#include "Espera.h"
 #include "Janela.h"
 
 namespace {
@@ -332,7 +333,7 @@ TEST_F(JanelaTeste, AltGEAltLSoComOBotaoHabilitado) {
     EXPECT_EQ(janela->EditVelocidade->text(), QStringLiteral("20"));
     // Open: Alt+G runs the Graph command.
     QTest::keyClick(janela->EditVelocidade, Qt::Key_G, Qt::AltModifier);
-    QTRY_VERIFY(Bloqueada());
+    ESPERA_QUE(Bloqueada());
     EXPECT_TRUE(caixas.empty());
     EXPECT_TRUE(janela->LAltura->isVisible());
     // Locked: Alt+G does nothing.
@@ -344,7 +345,7 @@ TEST_F(JanelaTeste, AltGEAltLSoComOBotaoHabilitado) {
     EXPECT_TRUE(caixas.empty());
     // Locked: Alt+L clears.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
-    QTRY_VERIFY(Aberta());
+    ESPERA_QUE(Aberta());
     EXPECT_EQ(PixelsPintados(), 0);
     EXPECT_EQ(QApplication::focusWidget(), janela->EditAngulo);
 }
@@ -440,7 +441,7 @@ TEST_F(JanelaTeste, SairTerminaOProcessoComZeroNosDoisEstados) {
     Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
     ASSERT_TRUE(Bloqueada());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
-    QTRY_COMPARE(saidas, (std::vector<int>{0, 0}));
+    ESPERA_QUE(saidas == (std::vector<int>{0, 0}));
     EXPECT_TRUE(caixas.empty());
 }
 

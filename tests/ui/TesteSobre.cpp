@@ -15,6 +15,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#include "Espera.h"
 #include "Janela.h"
 #include "Versao.h"
 #include "ui/Aplicacao.h"
@@ -211,7 +212,7 @@ TEST(Sobre, FecharEOUnicoControleQueTomaOFoco) {
         const QFontMetrics medidas(d.BitBtn1->font());
         EXPECT_LT(medidas.horizontalAdvance(d.BitBtn1->text()), d.BitBtn1->width() - 8);
 
-        QTRY_VERIFY(d.BitBtn1->hasFocus());
+        ESPERA_QUE(d.BitBtn1->hasFocus());
         QTest::keyClick(d.windowHandle(), Qt::Key_Tab);
         EXPECT_TRUE(d.BitBtn1->hasFocus());
         QTest::keyClick(d.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -233,9 +234,9 @@ class SobreFecha : public testing::TestWithParam<TFechamento> {};
 
 TEST_P(SobreFecha, FechaEDestroiODialogo) {
     const auto abertura = AbreSobre([](TFormSobre& d) {
-        QTRY_VERIFY(d.BitBtn1->hasFocus());
+        ESPERA_QUE(d.BitBtn1->hasFocus());
         GetParam().fecha(d);
-        QTRY_VERIFY(!d.isVisible());
+        ESPERA_QUE(!d.isVisible());
     });
     EXPECT_FALSE(abertura.ficouAberto);
     EsperaDestruido(abertura);
@@ -264,14 +265,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Sobre, EscNaoFechaNada) {
     const auto abertura = AbreSobre([](TFormSobre& d) {
-        QTRY_VERIFY(d.BitBtn1->hasFocus());
+        ESPERA_QUE(d.BitBtn1->hasFocus());
         QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
         QTest::qWait(50);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(QApplication::activeModalWidget(), &d);
         // Still working afterwards: Enter closes it.
         QTest::keyClick(d.windowHandle(), Qt::Key_Return);
-        QTRY_VERIFY(!d.isVisible());
+        ESPERA_QUE(!d.isVisible());
     });
     EXPECT_FALSE(abertura.ficouAberto);
     EsperaDestruido(abertura);
