@@ -110,6 +110,9 @@ protected:
     // The device pixel ratio is fixed when the application starts: runs the current test again
     // in a child process with QT_SCALE_FACTOR=2, which must pass.
     void RodaDeNovoComRazaoDePixels2() {
+        if (qEnvironmentVariableIsSet("KOPLA_EMULADOR"))
+            GTEST_SKIP() << "QProcess cannot start the child at ratio 2 under "
+                         << qgetenv("KOPLA_EMULADOR").toStdString() << " (no fork there)";
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
         QProcess filho;

@@ -7,9 +7,6 @@ namespace {
 
 TEST_F(JanelaTeste, ComRazaoDePixels2CadaPixelDoGraficoEUmBloco2x2) {
     if (janela->devicePixelRatioF() != 2.0) {
-        if (qEnvironmentVariableIsSet("KOPLA_EMULADOR"))
-            GTEST_SKIP() << "QProcess cannot start the child at ratio 2 under "
-                         << qgetenv("KOPLA_EMULADOR").toStdString() << " (no fork there)";
         RodaDeNovoComRazaoDePixels2();
         return;
     }
