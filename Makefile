@@ -1,5 +1,6 @@
 # make run  : installs what is missing, builds into build/ and starts the program
 # make test : the same set-up, then the whole test suite
+# make deb  : the Debian package, build-deb/kopla_<version>_<arch>.deb (ARCH=amd64)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime \
@@ -43,3 +44,10 @@ bench: setup
 .PHONY: fuzz
 fuzz: setup
 	bash fuzz/run.sh
+
+# The Debian package (debian/), built with dpkg-buildpackage; its unit tests run unless
+# DEB_BUILD_OPTIONS=nocheck.
+ARCH ?= amd64
+.PHONY: deb
+deb: setup
+	JOBS=$(JOBS) bash scripts/faz-pacote.sh $(ARCH)

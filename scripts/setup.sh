@@ -12,6 +12,7 @@ PACOTES=(
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick python3
   at-spi2-core dbus python3-pyatspi openbox
   desktop-file-utils appstream
+  debhelper dpkg-dev lintian
 )
 
 faltam=()
