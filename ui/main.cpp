@@ -5,11 +5,14 @@
 #include "plataforma/Caixas.h"
 #include "plataforma/CaixasQt.h"
 #include "plataforma/Erros.h"
+#include "plataforma/PlataformaGrafica.h"
 #include "plataforma/SeparadoresQt.h"
 #include "ui/Aplicacao.h"
 #include "ui/Principal.h"
 
 int main(int argc, char* argv[]) {
+    // Before Qt picks its backend: on Wayland, XWayland lets the program place its windows.
+    EscolhePlataformaGrafica();
     QApplication app(argc, argv);
     // The application's title, which captions the error boxes, is the executable's name.
     DefineTituloAplicacao(
