@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,11 @@ const Caso casos[] = {
     {"usuario_escolheu_offscreen", {"offscreen", "wayland-0", ":0"}, nullopt},
     {"escolha_vazia_nao_conta", {"", "wayland-0", ":0"}, "xcb"},
 };
+
+// Failures name the case, not the struct's bytes.
+void PrintTo(const Caso& caso, std::ostream* saida) {
+    *saida << caso.nome;
+}
 
 class PlataformaGrafica : public testing::TestWithParam<Caso> {};
 
