@@ -5,6 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 arq="${1:-amd64}"
+if [ "$arq" != "$(dpkg-architecture -qDEB_BUILD_ARCH)" ]; then
+    # A cross build needs that architecture's Qt and MPFR from a sysroot, not yet wired in here.
+    echo "Only $(dpkg-architecture -qDEB_BUILD_ARCH) packages are built here, not $arq." >&2
+    exit 1
+fi
 sh scripts/confere-versao-deb.sh
 versao=$(dpkg-parsechangelog -S Version)
 
