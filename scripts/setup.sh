@@ -13,6 +13,7 @@ PACOTES=(
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick python3
   at-spi2-core dbus python3-pyatspi openbox
   desktop-file-utils appstream
+  debhelper dpkg-dev lintian
 )
 if [ "${1:-}" = arm64 ]; then
   PACOTES+=(g++-aarch64-linux-gnu qemu-user)

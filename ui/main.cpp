@@ -7,6 +7,7 @@
 #include "plataforma/Caixas.h"
 #include "plataforma/CaixasQt.h"
 #include "plataforma/Erros.h"
+#include "plataforma/PlataformaGrafica.h"
 #include "plataforma/SeparadoresQt.h"
 #include "ui/Aplicacao.h"
 #include "ui/LinhaDeComando.h"
@@ -29,6 +30,8 @@ int main(int argc, char* argv[]) {
     case TPedido::Janela:
         break;
     }
+    // Before Qt picks its backend: on Wayland, XWayland lets the program place its windows.
+    EscolhePlataformaGrafica();
     if (const std::string falta = FaltaDeTelaGrafica(); !falta.empty()) {
         std::fprintf(stderr, "%s\n", falta.c_str());
         return 1;

@@ -54,13 +54,14 @@ termina() {
 }
 
 # A scratch directory and an X server of our own, both gone when the script ends.
-inicia_xvfb() {
+inicia_xvfb() { # [screen size, 1024x768]
+    local tela=${1:-1024x768}
     dir=$(mktemp -d "${TMPDIR:-/tmp}/kopla-e2e.XXXXXX") || exit 1
     trap termina EXIT
     # Xvfb picks a free display itself and writes its number to the given descriptor. Without
     # -noreset it resets whenever its last client leaves, and a client that connects meanwhile
     # is refused.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$dir/display" \
+    Xvfb -displayfd 3 -screen 0 "${tela}x24" -nolisten tcp -noreset 3>"$dir/display" \
         2>"$dir/xvfb.log" &
     pid_xvfb=$!
     if ! espera 10 test -s "$dir/display"; then

@@ -1,0 +1,20 @@
+#pragma once
+// Which of Qt's window-system backends the program starts on. The main window is centred and the
+// About dialog placed at a fixed point, which only X11 lets a program do; on a Wayland session
+// the program goes through XWayland unless the user chose a backend.
+#include <optional>
+#include <string>
+
+// The environment that decides it: each variable's value, or nullopt when it is not set.
+struct TAmbienteGrafico {
+    std::optional<std::string> plataformaQt; // QT_QPA_PLATFORM
+    std::optional<std::string> wayland;      // WAYLAND_DISPLAY
+    std::optional<std::string> x11;          // DISPLAY
+};
+
+// The backend to force ("xcb"), or nullopt to leave the choice to Qt.
+std::optional<std::string> PlataformaGraficaPreferida(const TAmbienteGrafico& ambiente);
+
+// Reads the process's environment and sets QT_QPA_PLATFORM when a backend is preferred; call it
+// before the application object is made.
+void EscolhePlataformaGrafica();
