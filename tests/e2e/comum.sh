@@ -135,10 +135,12 @@ vivo() { # pid
     { read -r _ _ estado _ <"/proc/$1/stat"; } 2>/dev/null && [ "$estado" != Z ]
 }
 
-# executable [VARIABLE=VALUE...]; in a cross build KOPLA_ENVOLTORIO names the emulator's wrapper.
+# executable [VARIABLE=VALUE...]; in a cross build KOPLA_ENVOLTORIO holds the emulator's command,
+# its words split at blanks.
 inicia_kopla() {
+    # shellcheck disable=SC2086
     env "${@:2}" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir/runtime" QT_SCALE_FACTOR=1 \
-        ${KOPLA_ENVOLTORIO:+"$KOPLA_ENVOLTORIO"} "$1" \
+        ${KOPLA_ENVOLTORIO:-} "$1" \
         >"$dir/kopla.log" 2>&1 &
     pid_kopla=$!
 }
