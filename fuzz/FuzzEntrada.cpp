@@ -284,23 +284,14 @@ bool Converte(const std::string& texto, const std::string& sep, float& f, std::s
 }
 
 // The sine and the cosine correctly rounded to double, straight from MPFR.
-double SenoCorreto(double x) {
+double Correto(int (*funcao)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t), double x) {
     mpfr_t m;
     mpfr_init2(m, 53);
     mpfr_set_d(m, x, MPFR_RNDN);
-    mpfr_sin(m, m, MPFR_RNDN);
-    const double s = mpfr_get_d(m, MPFR_RNDN);
+    funcao(m, m, MPFR_RNDN);
+    const double r = mpfr_get_d(m, MPFR_RNDN);
     mpfr_clear(m);
-    return s;
-}
-double CossenoCorreto(double x) {
-    mpfr_t m;
-    mpfr_init2(m, 53);
-    mpfr_set_d(m, x, MPFR_RNDN);
-    mpfr_cos(m, m, MPFR_RNDN);
-    const double c = mpfr_get_d(m, MPFR_RNDN);
-    mpfr_clear(m);
-    return c;
+    return r;
 }
 
 // The float32 extents at pixels : metros, the ratio first, as the fit compares them.
@@ -336,7 +327,7 @@ bool CalculaEsperado(TLancamento& l, float a, float v) {
     const long double umCentoOitenta = 1.0L / 180.0L;
     const double rad = static_cast<double>((static_cast<long double>(a) * umCentoOitenta) *
                                            static_cast<long double>(3.141592653589793));
-    const double s = SenoCorreto(rad), c = CossenoCorreto(rad);
+    const double s = Correto(mpfr_sin, rad), c = Correto(mpfr_cos, rad);
     l.Vx = a == 90.0f ? 0.0f : static_cast<float>(static_cast<long double>(v) * c);
     l.Vy = static_cast<float>(static_cast<long double>(v) * s);
     if (!(l.Gravidade > 0.0f)) return std::isfinite(l.Vx) && std::isfinite(l.Vy);

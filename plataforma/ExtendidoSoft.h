@@ -71,6 +71,8 @@ private:
 
     TExtendidoSoft(uint32_t se, uint64_t sig) : sig_(sig), se_(static_cast<uint16_t>(se)) {}
 
+    // Zero, infinity or NaN: the operands that the products and quotients treat apart.
+    bool ZeroOuEspecial() const { return (se_ & Maximo) == Maximo || sig_ == 0; }
     static int32_t Expoente(uint32_t se) {
         const int32_t e = static_cast<int32_t>(se & Maximo);
         return (e == 0 ? 1 : e) - Deslocamento;
@@ -227,9 +229,7 @@ inline TExtendidoSoft TExtendidoSoft::Soma(TExtendidoSoft a, TExtendidoSoft b,
 inline TExtendidoSoft operator*(TExtendidoSoft a, TExtendidoSoft b) {
     using T = TExtendidoSoft;
     const uint32_t sinal = (a.se_ ^ b.se_) & 0x8000u;
-    const bool especialA = (a.se_ & T::Maximo) == T::Maximo || a.sig_ == 0;
-    const bool especialB = (b.se_ & T::Maximo) == T::Maximo || b.sig_ == 0;
-    if (especialA || especialB) [[unlikely]] {
+    if (a.ZeroOuEspecial() || b.ZeroOuEspecial()) [[unlikely]] {
         if (a.EhNaN() || b.EhNaN()) return T::NaNDe(a, b);
         if (a.EhInfinito() || b.EhInfinito())
             return a.sig_ == 0 || b.sig_ == 0 ? T::Indefinido() : T::Infinito(sinal);
@@ -241,9 +241,7 @@ inline TExtendidoSoft operator*(TExtendidoSoft a, TExtendidoSoft b) {
 inline TExtendidoSoft operator/(TExtendidoSoft a, TExtendidoSoft b) {
     using T = TExtendidoSoft;
     const uint32_t sinal = (a.se_ ^ b.se_) & 0x8000u;
-    const bool especialA = (a.se_ & T::Maximo) == T::Maximo || a.sig_ == 0;
-    const bool especialB = (b.se_ & T::Maximo) == T::Maximo || b.sig_ == 0;
-    if (especialA || especialB) [[unlikely]] {
+    if (a.ZeroOuEspecial() || b.ZeroOuEspecial()) [[unlikely]] {
         if (a.EhNaN() || b.EhNaN()) return T::NaNDe(a, b);
         if (a.EhInfinito()) return b.EhInfinito() ? T::Indefinido() : T::Infinito(sinal);
         if (b.EhInfinito()) return {sinal, 0};
