@@ -2,7 +2,7 @@
 # make test : the same set-up, then the whole test suite
 # make test-arm64 : the whole suite cross-built for arm64 and run under qemu-user (build-arm64/)
 # make test-soft  : the whole suite with the software extended type on x86-64 (build-soft/)
-# make deb  : the Debian package, build-deb/kopla_<version>_<arch>.deb (ARCH=amd64)
+# make deb  : the Debian package, build-deb/kopla_<version>_<arch>.deb (ARCH=amd64, or arm64 cross-built)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime \
@@ -60,7 +60,7 @@ fuzz: setup
 	bash fuzz/run.sh
 
 # The Debian package (debian/), built with dpkg-buildpackage; its unit tests run unless
-# DEB_BUILD_OPTIONS=nocheck.
+# DEB_BUILD_OPTIONS=nocheck. ARCH=arm64 cross-builds it against the arm64 sysroot, without tests.
 ARCH ?= amd64
 .PHONY: deb
 deb: setup

@@ -16,7 +16,7 @@ PACOTES=(
   debhelper dpkg-dev lintian
 )
 if [ "${1:-}" = arm64 ]; then
-  PACOTES+=(g++-aarch64-linux-gnu qemu-user)
+  PACOTES+=(g++-aarch64-linux-gnu qemu-user file)
 fi
 
 faltam=()

@@ -6,6 +6,8 @@
 # dependency closure, downloads it, and each package is unpacked with dpkg-deb -x.
 #
 # Usage: sysroot-arm64.sh [DIR]       (DIR defaults to build-sysroot-arm64; the sysroot is DIR/sysroot)
+# DIR/dpkg is a dpkg database of what the sysroot holds, its paths written inside the sysroot: the
+# arm64 package's build asks it which package owns each library (dpkg-shlibdeps --admindir).
 # Re-running with the same package set does nothing; the downloaded .deb files are kept in
 # DIR/apt/debs, so a new package set only fetches what is new.
 set -euo pipefail
@@ -26,8 +28,11 @@ PACOTES=(
 
 bash "$raiz/scripts/setup.sh" arm64
 
+admin=$dir/dpkg
 marca=$sysroot/.pacotes
-if [ -f "$marca" ] && [ "$(cat "$marca")" = "${PACOTES[*]}" ]; then
+# The database's layout is part of what the mark records, so an older sysroot is made again.
+conteudo="${PACOTES[*]} (dpkg database 1, fontconfig links 1)"
+if [ -f "$marca" ] && [ "$(cat "$marca")" = "$conteudo" ] && [ -f "$admin/status" ]; then
   exit 0
 fi
 
@@ -63,13 +68,35 @@ if [ ${#faltam[@]} -gt 0 ]; then
 fi
 
 echo "arm64 sysroot: unpacking $(wc -w <<<"$lista") packages into $sysroot"
-rm -rf "$sysroot"
-mkdir -p "$sysroot"
+rm -rf "$sysroot" "$admin"
+mkdir -p "$sysroot" "$admin/info" "$admin/updates"
+echo arm64 >"$admin/arch"
+# The multiarch layout of the info folder, where files are named "name:arch.*".
+echo 1 >"$admin/info/format"
+: >"$admin/status"
+controle=$(mktemp -d)
+trap 'rm -rf "$controle"' EXIT
 for p in $lista; do
   nome=${p%%=*}
   versao=${p#*=}
   for deb in "$apt_dir/debs/${nome}_${versao/:/%3a}_"*.deb; do
-    dpkg-deb -x "$deb" "$sysroot"
+    # dpkg names a package's files "name:arch.*" only when many architectures may share it.
+    chave=$nome
+    [ "$(dpkg-deb -f "$deb" Multi-Arch)" = same ] && chave="$nome:$(dpkg-deb -f "$deb" Architecture)"
+    # -X lists what it unpacks ("./usr/lib/x"): the file list, as paths inside the sysroot.
+    dpkg-deb -X "$deb" "$sysroot" | sed -n "s|^\./\(.\+\)|$sysroot/\1|p" | sed 's|/$||' \
+      >"$admin/info/$chave.list"
+    rm -rf "${controle:?}"/*
+    dpkg-deb -e "$deb" "$controle"
+    for f in shlibs symbols; do
+      [ -f "$controle/$f" ] && cp "$controle/$f" "$admin/info/$chave.$f"
+    done
+    {
+      echo "Package: $nome"
+      echo "Status: install ok installed"
+      sed '/^Package:/d' "$controle/control"
+      echo
+    } >>"$admin/status"
   done
 done
 
@@ -81,6 +108,14 @@ while IFS= read -r -d '' link; do
     /*) ln -sfn "$(realpath -m --relative-to="$(dirname "$link")" "$sysroot$alvo")" "$link" ;;
   esac
 done < <(find "$sysroot" -type l -print0)
+
+# Unpacking runs no maintainer script: make the links fontconfig-config's configuration makes
+# with its default answers (slight hinting, no bitmap fonts), so that text is rendered as on an
+# installed Debian 12 system, this machine included.
+for f in 10-hinting-slight.conf 70-no-bitmaps.conf; do
+  ln -sfn "../../../usr/share/fontconfig/conf.avail/$f" "$sysroot/etc/fonts/conf.d/$f"
+  [ -f "$sysroot/etc/fonts/conf.d/$f" ] || { echo "arm64 sysroot: no $f in fontconfig" >&2; exit 1; }
+done
 
 # Fontconfig's own cache folder, /var/cache/fontconfig, is the host's under qemu (a file that
 # does not exist in the sysroot is opened on the host): the arm64 programs get a configuration
@@ -96,5 +131,5 @@ cat >"$sysroot/etc/fonts/kopla-arm64.conf" <<FIM
 </fontconfig>
 FIM
 
-echo "${PACOTES[*]}" >"$marca"
+echo "$conteudo" >"$marca"
 echo "arm64 sysroot ready: $(du -sh "$sysroot" | cut -f1)"

@@ -4,7 +4,7 @@
 # the desktop entry's projector action), then purged without leaving a file behind.
 # Run as root (it installs and purges the package). Screenshots are kept in build-deb/.
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 raiz=$PWD
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/comum.sh
 source tests/e2e/comum.sh
