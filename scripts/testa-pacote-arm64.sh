@@ -10,12 +10,11 @@ cd "$(dirname "$0")/.." || exit 1
 raiz=$PWD
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/comum.sh
 source tests/e2e/comum.sh
+# shellcheck source-path=SCRIPTDIR source=pacote-comum.sh
+source scripts/pacote-comum.sh
 
 requer dpkg-buildpackage lintian dpkg-deb file readelf qemu-aarch64 Xvfb xdotool xwininfo xwd convert compare od
 
-campo_cmake() { sed -n "s/^set($1 \"\\(.*\\)\"[) ].*/\\1/p" CMakeLists.txt | head -n 1; }
-versao=$(campo_cmake KOPLA_VERSAO_PRODUTO)
-id=$(campo_cmake KOPLA_ID_APLICACAO)
 deb="build-deb/kopla_${versao}_arm64.deb"
 deb_amd64="build-deb/kopla_${versao}_amd64.deb"
 sysroot_dir=$raiz/build-sysroot-arm64
@@ -38,12 +37,9 @@ done
 
 # The files: each where a desktop looks for it, and the same list as the amd64 package's.
 arquivos=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sort)
-for f in ./usr/bin/kopla ./usr/share/applications/"$id".desktop \
-    ./usr/share/metainfo/"$id".metainfo.xml ./usr/share/icons/hicolor/scalable/apps/"$id".svg \
-    ./usr/share/icons/hicolor/32x32/apps/"$id".png ./usr/share/man/man1/kopla.1.gz \
-    ./usr/share/doc/kopla/copyright; do
-    grep -qxF "$f" <<<"$arquivos" || falha "$f is not in $deb"
-done
+while read -r f; do
+    grep -qxF ".$f" <<<"$arquivos" || falha "$f is not in $deb"
+done < <(arquivos_do_pacote)
 if [ -f "$deb_amd64" ]; then
     diff <(dpkg-deb -c "$deb_amd64" | awk '{ print $6 }' | sort) - <<<"$arquivos" ||
         falha "the arm64 and amd64 packages hold different files"
@@ -88,11 +84,7 @@ inicia_xvfb
 inicia_kopla "$programa"
 acha_janela
 [ "$l" = "$LARGURA" ] && [ "$a" = "$ALTURA" ] || falha "window ${l}x${a}, not ${LARGURA}x${ALTURA}"
-xdotool windowfocus --sync "$janela" || falha "could not focus the window"
-xdotool type --delay 40 45
-xdotool key Tab
-xdotool type --delay 40 20
-xdotool key Return
+lanca_45_20
 pixel_amarelo() { captura && [ "$(pixel 31 380)" = "$AMARELO" ]; }
 if espera 60 pixel_amarelo; then
     sleep 1

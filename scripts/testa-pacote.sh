@@ -8,13 +8,12 @@ cd "$(dirname "$0")/.." || exit 1
 raiz=$PWD
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/comum.sh
 source tests/e2e/comum.sh
+# shellcheck source-path=SCRIPTDIR source=pacote-comum.sh
+source scripts/pacote-comum.sh
 
 requer dpkg-buildpackage lintian Xvfb xdotool xwininfo xwd convert od desktop-file-validate appstreamcli
 [ "$(id -u)" -eq 0 ] || { echo "FAIL: run as root, it installs the package"; exit 1; }
 
-campo_cmake() { sed -n "s/^set($1 \"\\(.*\\)\"[) ].*/\\1/p" CMakeLists.txt | head -n 1; }
-versao=$(campo_cmake KOPLA_VERSAO_PRODUTO)
-id=$(campo_cmake KOPLA_ID_APLICACAO)
 deb="build-deb/kopla_${versao}_amd64.deb"
 
 # make test has already run the unit tests.
@@ -39,11 +38,9 @@ dpkg -L kopla >"$lista"
 [ -x /usr/bin/kopla ] || falha "/usr/bin/kopla is not there"
 entrada=/usr/share/applications/$id.desktop
 metainfo=/usr/share/metainfo/$id.metainfo.xml
-for f in "$entrada" "$metainfo" /usr/share/icons/hicolor/scalable/apps/"$id".svg \
-    /usr/share/icons/hicolor/32x32/apps/"$id".png /usr/share/man/man1/kopla.1.gz \
-    /usr/share/doc/kopla/copyright; do
+while read -r f; do
     [ -f "$f" ] && grep -qxF "$f" "$lista" || falha "$f is not installed by the package"
-done
+done < <(arquivos_do_pacote)
 desktop-file-validate "$entrada" || falha "desktop-file-validate $entrada"
 appstreamcli validate --no-net "$metainfo" >/dev/null || falha "appstreamcli validate $metainfo"
 
@@ -65,13 +62,6 @@ centrada() { # what scale
     local mx=$((tela_l - l - 2 * x0)) my=$((tela_a - a - 2 * y0))
     [ "${mx#-}" -le "$2" ] && [ "${my#-}" -le "$2" ] ||
         falha "$1 at $x0,$y0 (${l}x${a}) is not centred"
-}
-lanca_45_20() {
-    xdotool windowfocus --sync "$janela" || falha "could not focus the window"
-    xdotool type --delay 40 45
-    xdotool key Tab
-    xdotool type --delay 40 20
-    xdotool key Return
 }
 encerra_kopla() {
     kill "$pid_kopla"

@@ -8,7 +8,17 @@
 #include <ostream>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "plataforma/Extendido.h"
+
+// The implementations a typed test runs on: the software one everywhere, the x87 one where the
+// target has it.
+#ifdef KOPLA_TEM_X87
+using TiposExtendidos = testing::Types<TExtendidoSoft, TExtendidoX87>;
+#else
+using TiposExtendidos = testing::Types<TExtendidoSoft>;
+#endif
 
 // The 80-bit image as sign-and-exponent:significand in hex.
 template <class T> std::string Imagem(T x) {

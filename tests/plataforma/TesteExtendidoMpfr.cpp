@@ -79,12 +79,7 @@ template <class T> T DoMpfr(mpfr_t r, int ternario) {
 }
 
 template <class T> class ExtendidoContraMpfr : public testing::Test {};
-#ifdef KOPLA_TEM_X87
-using Tipos = testing::Types<TExtendidoSoft, TExtendidoX87>;
-#else
-using Tipos = testing::Types<TExtendidoSoft>;
-#endif
-TYPED_TEST_SUITE(ExtendidoContraMpfr, Tipos);
+TYPED_TEST_SUITE(ExtendidoContraMpfr, TiposExtendidos);
 
 TYPED_TEST(ExtendidoContraMpfr, OperacoesSorteadas) {
     using T = TypeParam;

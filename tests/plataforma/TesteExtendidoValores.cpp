@@ -14,12 +14,7 @@
 namespace {
 
 template <class T> class ExtendidoValores : public testing::Test {};
-#ifdef KOPLA_TEM_X87
-using Tipos = testing::Types<TExtendidoSoft, TExtendidoX87>;
-#else
-using Tipos = testing::Types<TExtendidoSoft>;
-#endif
-TYPED_TEST_SUITE(ExtendidoValores, Tipos);
+TYPED_TEST_SUITE(ExtendidoValores, TiposExtendidos);
 
 constexpr uint64_t Topo = uint64_t{1} << 63;
 constexpr uint64_t Uns = ~uint64_t{0};

@@ -4,36 +4,17 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <cstring>
 #include <string>
 
-#include "Janela.h"
+#include "Locales.h"
 #include "plataforma/Conversao.h"
 #include "plataforma/Erros.h"
 
 namespace {
 
-struct Locale {
-    const char* nome;
-    QLocale locale;
-    const char* separador;
-};
-
-const Locale LocaleDeVirgula{"Virgula", QLocale(QLocale::Portuguese, QLocale::Brazil), ","};
-const Locale LocaleDePonto{"Ponto", QLocale(QLocale::English, QLocale::UnitedStates), "."};
-
-void PrintTo(const Locale& l, std::ostream* saida) {
-    *saida << l.nome;
-}
-
-class LimiteTeste : public JanelaTeste {
+class LimiteTeste : public JanelaNoLocaleTeste {
 protected:
-    void DefineLocale(const Locale& l) {
-        janela->setLocale(l.locale);
-        ASSERT_EQ(Separadores().decimal, l.separador);
-    }
-
     // Ctrl+V with the text on the clipboard, over the field's selection or at its caret.
     static void Cola(QWidget* campo, const QString& texto) {
         QGuiApplication::clipboard()->setText(texto);
@@ -117,10 +98,7 @@ TEST_P(GravidadeNoLimite, OCampoSoGuardaNumerosQueSabeLer) {
 INSTANTIATE_TEST_SUITE_P(Locales, GravidadeNoLimite,
                          ::testing::Combine(::testing::Values(LocaleDeVirgula, LocaleDePonto),
                                             ::testing::ValuesIn(casosDeGravidade)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).nome) + "_" +
-                                    std::get<1>(info.param).nome;
-                         });
+                         NomeDosParametros());
 
 TEST_F(LimiteTeste, AsSetasParamNoLimiteDoCampo) {
     struct Caso {
@@ -177,7 +155,8 @@ TEST_P(ColagemLonga, ChegaInteiraAConversao) {
     const auto& [l, caso] = GetParam();
     DefineLocale(l);
     std::string texto = caso.texto;
-    if (const auto i = texto.find('#'); i != std::string::npos) texto.replace(i, 1, l.separador);
+    if (const auto i = texto.find('#'); i != std::string::npos)
+        texto.replace(i, 1, QString(l.separador).toStdString());
     ASSERT_EQ(texto.size(), 40000u);
     const QString colado = QString::fromStdString(texto);
 
@@ -207,10 +186,7 @@ TEST_P(ColagemLonga, ChegaInteiraAConversao) {
 INSTANTIATE_TEST_SUITE_P(Locales, ColagemLonga,
                          ::testing::Combine(::testing::Values(LocaleDeVirgula, LocaleDePonto),
                                             ::testing::ValuesIn(casosLongos)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).nome) + "_" +
-                                    std::get<1>(info.param).nome;
-                         });
+                         NomeDosParametros());
 
 // The fuzzer's seeds of more than 32 767 bytes, the 1 MB ones included, pasted into the real
 // field: the field holds them whole and the Graph command reads them whole.

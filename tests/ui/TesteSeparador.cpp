@@ -2,25 +2,10 @@
 // of the locale's separator passes once per text, the other mark never, the keypad's decimal key
 // types the locale's separator, and a typed separator is judged by the text the key makes.
 #include <QInputMethodEvent>
-#include <QLocale>
 
-#include "Janela.h"
+#include "Locales.h"
 
 namespace {
-
-struct Locale {
-    const char* nome;
-    QLocale locale;
-    QChar separador;
-    QChar outra; // the other mark, which this locale's conversion does not read
-};
-
-const Locale LocaleDeVirgula{"Virgula", QLocale(QLocale::Portuguese, QLocale::Brazil), u',', u'.'};
-const Locale LocaleDePonto{"Ponto", QLocale(QLocale::English, QLocale::UnitedStates), u'.', u','};
-
-void PrintTo(const Locale& l, std::ostream* saida) {
-    *saida << l.nome;
-}
 
 struct Tecla {
     Qt::Key codigo;
@@ -40,13 +25,8 @@ Tecla TeclaDe(QChar marca) {
     return {marca == u',' ? Qt::Key_Comma : Qt::Key_Period, QString(marca)};
 }
 
-class SeparadorTeste : public JanelaTeste {
+class SeparadorTeste : public JanelaNoLocaleTeste {
 protected:
-    void DefineLocale(const Locale& l) {
-        janela->setLocale(l.locale);
-        ASSERT_EQ(Separadores().decimal, QString(l.separador).toStdString());
-    }
-
     static void Envia(QLineEdit* campo, const Tecla& tecla) {
         QTest::sendKeyEvent(QTest::Click, campo, tecla.codigo, tecla.texto, tecla.modificadores);
     }
@@ -135,11 +115,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, TeclaDoSeparador,
                          ::testing::Combine(::testing::Values(LocaleDeVirgula, LocaleDePonto),
                                             ::testing::Values(0, 1),
                                             ::testing::ValuesIn(casosDeTecla)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).nome) +
-                                    (std::get<1>(info.param) == 0 ? "_Angulo_" : "_Velocidade_") +
-                                    std::get<2>(info.param).nome;
-                         });
+                         NomeDosParametros());
 
 // What is typed reaches the record: a fraction under either locale, by either key.
 TEST_F(SeparadorTeste, AFracaoDigitadaChegaAoRegistro) {
@@ -255,11 +231,7 @@ INSTANTIATE_TEST_SUITE_P(Locales, SelecaoESeparador,
                          ::testing::Combine(::testing::Values(LocaleDeVirgula, LocaleDePonto),
                                             ::testing::Values(0, 1),
                                             ::testing::ValuesIn(casosDeSelecao)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).nome) +
-                                    (std::get<1>(info.param) == 0 ? "_Angulo_" : "_Velocidade_") +
-                                    std::get<2>(info.param).nome;
-                         });
+                         NomeDosParametros());
 
 // An input method's commit is judged character by character on the text it makes.
 TEST_F(SeparadorTeste, OMetodoDeEntradaSegueOSeparadorDoLocale) {
