@@ -8,6 +8,7 @@
 #include "plataforma/CaixasQt.h"
 #include "plataforma/Erros.h"
 #include "plataforma/PlataformaGrafica.h"
+#include "plataforma/Saida.h"
 #include "plataforma/SeparadoresQt.h"
 #include "ui/Aplicacao.h"
 #include "ui/LinhaDeComando.h"
@@ -45,6 +46,9 @@ int main(int argc, char* argv[]) {
     // The application's title, which captions the error boxes, is the executable's name.
     DefineTituloAplicacao(
         QFileInfo(QString::fromLocal8Bit(argumentosQt[0])).completeBaseName().toStdString());
+    // "Sair" ends the event loop, and main returns: the QApplication then hands the clipboard to
+    // the desktop's clipboard manager, so a copied picture outlives the program.
+    DefineTerminaProcesso([](int status) { QCoreApplication::exit(status); });
     try {
         ConfiguraAplicacao(app);
         InstalaCaixasQt();
