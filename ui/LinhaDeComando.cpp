@@ -1,5 +1,7 @@
 #include "ui/LinhaDeComando.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "Versao.h"
@@ -38,4 +40,13 @@ std::string TextoDeRecusa(const std::string& argumento) {
     const std::string programa = Versao::Executavel;
     return programa + ": argumento não reconhecido: '" + argumento + "'. Veja '" + programa +
            " --help'.\n";
+}
+
+int EscreveResposta(const std::string& texto) {
+    std::fputs(texto.c_str(), stdout);
+    // The answer is only written once it has left the buffer.
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return SaidaRespondida;
+    const int erro = errno;
+    std::fprintf(stderr, "%s: erro de escrita: %s\n", Versao::Executavel, std::strerror(erro));
+    return SaidaErroDeEscrita;
 }

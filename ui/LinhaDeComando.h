@@ -21,6 +21,11 @@ std::string TextoDeVersao();
 // The one line for standard error about a refused argument, with its line feed.
 std::string TextoDeRecusa(const std::string& argumento);
 
-// Exit statuses: the answers, a refused command line.
+// Exit statuses: the answers, a failed write of an answer, a refused command line.
 inline constexpr int SaidaRespondida = 0;
+inline constexpr int SaidaErroDeEscrita = 1;
 inline constexpr int SaidaArgumentoRecusado = 2;
+
+// Writes an answer to standard output. When the write fails (a full disk, a closed pipe), says so
+// in one line on standard error and returns SaidaErroDeEscrita; otherwise SaidaRespondida.
+int EscreveResposta(const std::string& texto);

@@ -20,11 +20,9 @@ int main(int argc, char* argv[]) {
     const TLinhaDeComando linha = LeLinhaDeComando(argc, argv);
     switch (linha.pedido) {
     case TPedido::Ajuda:
-        std::fputs(TextoDeAjuda().c_str(), stdout);
-        return SaidaRespondida;
+        return EscreveResposta(TextoDeAjuda());
     case TPedido::Versao:
-        std::fputs(TextoDeVersao().c_str(), stdout);
-        return SaidaRespondida;
+        return EscreveResposta(TextoDeVersao());
     case TPedido::Recusado:
         std::fputs(TextoDeRecusa(linha.recusado).c_str(), stderr);
         return SaidaArgumentoRecusado;
