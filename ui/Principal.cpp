@@ -562,8 +562,12 @@ void LimpaGrafico() {
     janela.EditVelocidade->setEnabled(true);
     janela.BGrafico->setEnabled(true);
     janela.EditGravidade->setEnabled(true);
-    // Emptied fields hold no comma: their comma flags clear.
-    janela.EditAngulo->clear();
-    janela.EditVelocidade->clear();
+    // Emptied fields hold no comma: their comma flags clear. They are emptied as new, with no undo
+    // history, which Ctrl+Z would bring back and which grows with every typed or pasted
+    // character. The gravity keeps its text, with its history emptied too.
+    janela.EditAngulo->setText(QString());
+    janela.EditVelocidade->setText(QString());
+    QLineEdit* gravidade = janela.EditGravidade->Editor();
+    gravidade->setText(gravidade->text());
     janela.update();
 }
