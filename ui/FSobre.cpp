@@ -4,10 +4,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
+#include <QWindow>
 
 #include "Versao.h"
 #include "ui/Acessibilidade.h"
 #include "ui/Fontes.h"
+#include "ui/Principal.h"
 
 TFormSobre* FormSobre = nullptr;
 
@@ -106,9 +109,20 @@ void TFormSobre::keyPressEvent(QKeyEvent* evento) {
     QDialog::keyPressEvent(evento);
 }
 
+void TFormSobre::changeEvent(QEvent* evento) {
+    QDialog::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            activateWindow();
+        });
+}
+
 void MostraSobre() {
-    // A new dialog at every opening, owned by no window; exec() returns once it is closed, and
-    // the close has freed it.
-    FormSobre = new TFormSobre(nullptr);
+    // A new dialog at every opening; exec() returns once it is closed, and the close has freed
+    // it. The main window is its parent only so that it is transient for it (WM_TRANSIENT_FOR):
+    // window managers keep it above that window and treat it as its dialog.
+    FormSobre = new TFormSobre(FormPrincipal);
     FormSobre->exec();
 }
