@@ -11,12 +11,16 @@ TLinhaDeComando LeLinhaDeComando(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const char* argumento = argv[i] ? argv[i] : "";
         TPedido pedido;
+        if (std::strcmp(argumento, "--projetor") == 0) {
+            linha.projetor = true;
+            continue;
+        }
         if (std::strcmp(argumento, "--help") == 0)
             pedido = TPedido::Ajuda;
         else if (std::strcmp(argumento, "--version") == 0)
             pedido = TPedido::Versao;
         else
-            return {TPedido::Recusado, argumento};
+            return {TPedido::Recusado, argumento, false};
         if (linha.pedido == TPedido::Janela) linha.pedido = pedido;
     }
     return linha;
@@ -24,12 +28,14 @@ TLinhaDeComando LeLinhaDeComando(int argc, const char* const* argv) {
 
 std::string TextoDeAjuda() {
     const std::string programa = Versao::Executavel;
-    return "Uso: " + programa + " [--help | --version]\n" + Versao::NomeExibido +
+    return "Uso: " + programa + " [--projetor | --help | --version]\n" + Versao::NomeExibido +
            ": lançamento oblíquo e vertical de um corpo, sem resistência do ar.\n"
            "Sem argumentos, abre a janela do programa.\n"
            "\n"
-           "  --help     mostra esta ajuda e termina\n"
-           "  --version  mostra a versão e termina\n";
+           "  --projetor  abre a janela ampliada para um projetor: 2, 1,75, 1,5 ou 1,25 vezes,\n"
+           "              o maior fator em que ela cabe inteira na área útil da tela\n"
+           "  --help      mostra esta ajuda e termina\n"
+           "  --version   mostra a versão e termina\n";
 }
 
 std::string TextoDeVersao() {

@@ -13,6 +13,7 @@
 #include "ui/Aplicacao.h"
 #include "ui/LinhaDeComando.h"
 #include "ui/Principal.h"
+#include "ui/Projetor.h"
 #include "ui/TelaGrafica.h"
 
 int main(int argc, char* argv[]) {
@@ -35,6 +36,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", falta.c_str());
         return 1;
     }
+    // Qt's scale is fixed when the QApplication is made.
+    if (linha.projetor) PreparaProjetor();
 
     // Qt sees the program's name and nothing else.
     char nomePadrao[] = "kopla";
