@@ -4,6 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include <QByteArray>
+#include <QtGlobal>
+
 #include "plot/Superficie.h"
 
 #ifdef _WIN32
@@ -168,9 +171,5 @@ void PreparaProjetor() {
     const double fator =
         FatorDoProjetor(area.value_or(TAreaUtil{1024, 768, MolduraHorizontal, MolduraVertical}));
     const std::string valor = std::to_string(fator).substr(0, 4);
-#ifdef _WIN32
-    _putenv_s("QT_SCALE_FACTOR", valor.c_str());
-#else
-    setenv("QT_SCALE_FACTOR", valor.c_str(), 1);
-#endif
+    qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(valor));
 }
