@@ -53,12 +53,15 @@ class TCaixaQt : public QMessageBox {
 public:
     explicit TCaixaQt(const TCaixa& caixa)
         : QMessageBox(caixa.icone == TIcone::Aviso ? QMessageBox::Warning : QMessageBox::Critical,
-                      QString::fromStdString(caixa.titulo), QString::fromStdString(caixa.texto),
+                      QString::fromStdString(caixa.titulo),
+                      QString::fromStdString(caixa.exibido.empty() ? caixa.texto : caixa.exibido),
                       QMessageBox::Ok) {
         setTextFormat(Qt::PlainText);
         // A box must never keep the program alive once the main window is closed.
         setAttribute(Qt::WA_QuitOnClose, false);
         TrocaORotulo();
+        // A screen reader speaks the message as it is: the isolate marks only order the display.
+        if (rotulo_) rotulo_->setAccessibleName(QString::fromStdString(caixa.texto));
     }
 
 protected:
@@ -143,7 +146,8 @@ private:
         const int alturaMaxima = area.height() - semTexto.height();
         const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, texto_);
         const auto coloca = [&](int larguraDasLinhas) {
-            const QStringList linhas = QuebraEmLinhas(text(), fonte, larguraDasLinhas);
+            const QStringList linhas =
+                IsolamentosPorLinha(QuebraEmLinhas(text(), fonte, larguraDasLinhas));
             texto_->setPlainText(linhas.join(u'\n'));
             // The view scrolls unless it is a pixel taller than its lines.
             return static_cast<int>(linhas.size()) * texto_->AlturaDaLinha() + 1;
