@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -56,6 +57,9 @@ public:
                       QString::fromStdString(caixa.titulo), QString::fromStdString(caixa.texto),
                       QMessageBox::Ok) {
         setTextFormat(Qt::PlainText);
+        // A screen reader says the description of an alert that has no label to read: the text
+        // view is none.
+        setAccessibleDescription(TextoFaladoDaCaixa(text()));
         // A box must never keep the program alive once the main window is closed.
         setAttribute(Qt::WA_QuitOnClose, false);
         TrocaORotulo();
@@ -165,6 +169,22 @@ private:
 };
 
 } // namespace
+
+QString TextoFaladoDaCaixa(const QString& texto) {
+    // About half a minute of speech.
+    constexpr qsizetype Abertura = 160;
+    constexpr qsizetype Fecho = 60;
+    if (texto.size() <= Abertura + Fecho + 40) return texto;
+    // The closing words start after a blank, so that none is heard cut.
+    qsizetype inicioDoFecho = texto.size() - Fecho;
+    const qsizetype branco = texto.indexOf(QLatin1Char(' '), inicioDoFecho);
+    if (branco >= 0) inicioDoFecho = branco + 1;
+    const qsizetype omitidos = inicioDoFecho - Abertura;
+    return texto.left(Abertura) +
+           QStringLiteral("… (mais %1 caracteres) … ")
+               .arg(QLocale().toString(static_cast<qlonglong>(omitidos))) +
+           texto.mid(inicioDoFecho);
+}
 
 QMessageBox* CriaCaixa(const TCaixa& caixa) {
     return new TCaixaQt(caixa);

@@ -12,6 +12,7 @@ PACOTES=(
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick python3
   at-spi2-core dbus python3-pyatspi openbox
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   desktop-file-utils appstream
   debhelper dpkg-dev lintian
 )

@@ -1,5 +1,6 @@
 #include "ui/Acessibilidade.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "ui/AcessivelBarra.h"
+#include "ui/AcessivelBotao.h"
+#include "ui/AcessivelCampo.h"
 #include "ui/AcessivelSpin.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/Principal.h"
@@ -126,10 +129,28 @@ private:
     QLineEdit* campo_;
 };
 
+// A field deselects its text when it loses the focus, and a reader then says "text unselected"
+// of the field the user has just left, over the name of the next one. That report is left out;
+// every other goes on to the platform as Qt would send it.
+void SemRuido(QAccessibleEvent* evento) {
+    if (evento->type() == QAccessible::TextSelectionChanged) {
+        auto* campo = qobject_cast<QLineEdit*>(evento->object());
+        if (campo && !campo->hasFocus()) return;
+    }
+    const QAccessible::UpdateHandler este = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(evento);
+    QAccessible::installUpdateHandler(este);
+}
+
 QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     auto* w = qobject_cast<QWidget*>(objeto);
     if (!w) return nullptr;
     if (classe == QLatin1String("TFormPrincipal")) return new TAcessivelJanela(w);
+    // A spin field's inner editor stays out of the tree, as Qt keeps it.
+    if (classe == QLatin1String("QLineEdit") && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        return CriaAcessivelCampo(static_cast<QLineEdit*>(w));
+    if (classe == QLatin1String("QPushButton") && w->window()->inherits("TFormPrincipal"))
+        return CriaAcessivelBotao(static_cast<QPushButton*>(w));
     if (classe == QLatin1String("TAreaDoGrafico"))
         return new TAcessivelGrafico(static_cast<TAreaDoGrafico*>(w));
     if (classe == QLatin1String("TBarraDeStatus"))
@@ -175,6 +196,11 @@ void TAreaDoGrafico::AnunciaFoco() {
 
 void InstalaAcessibilidade() {
     QAccessible::installFactory(Fabrica);
+    static const bool semRuido = [] {
+        QAccessible::installUpdateHandler(SemRuido);
+        return true;
+    }();
+    (void)semRuido;
 }
 
 void PreparaAcessibilidade(TFormPrincipal& janela) {
@@ -202,6 +228,7 @@ void PreparaAcessibilidade(TFormPrincipal& janela) {
     auto* area = new TAreaDoGrafico(&janela);
     area->setGeometry(QRect(QPoint(0, janela.Panel1->geometry().bottom() + 1),
                             QPoint(janela.width() - 1, janela.Status->geometry().top() - 1)));
+
     AtualizaDescricaoDoGrafico(janela);
 }
 

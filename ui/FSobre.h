@@ -25,7 +25,7 @@ public:
     void BitBtn1Click();
 
 protected:
-    // Esc does nothing: the dialog has no cancel button.
+    // Esc closes the dialog, as "Fechar" does.
     void keyPressEvent(QKeyEvent* evento) override;
 };
 

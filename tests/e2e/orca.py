@@ -338,12 +338,14 @@ def caixas():
           "0 < angulo <= 90", "Velocidade Inicial > 0", "Gravidade >= 0")
     marca = fala.marca()
     campo_lido_inteiro("the speed field after the box closed", marca, "20")
-    marca = fala.marca()
+    saida = marca = fala.marca()
     tecla("shift+Tab")
     campo_lido_inteiro("Shift+Tab to the angle field", marca, "95")
     marca = fala.marca()
     tecla("Tab")
     campo_lido_inteiro("Tab to the speed field", marca, "20")
+    nao_ouve("Tab between filled fields", saida, NAO_SELECIONADO,
+             "noise on leaving a field")
 
     # A launch the plot cannot show: the third warning.
     limpa_campo()
@@ -360,19 +362,35 @@ def caixas():
           "'4.5' is not a valid floating point value.", volta=["Ângulo", "4.5"])
 
     # A long one: its opening and how much is left.
-    cola("7" * 2000)
+    cola("a" * 2000)
     caixa("a pasted text of 2000 characters", os.path.basename(kopla),
-          "'7777777777", re.compile(r"mais 1\.\d\d\d caracteres"),
+          "'aaaaaaaaaa", re.compile(r"mais 1\.\d\d\d caracteres"),
           "is not a valid floating point value.", volta=["Ângulo"])
 
 
 def lancamento():
+    # From the angle field, where the last box left the focus.
     limpa_campo()
     digita("45")
+    tecla("Tab")
+    limpa_campo()
+    digita("20")
     marca = fala.marca()
     tecla("Return")
     ouve("the launch 45°, 20 m/s", marca, "Altura máxima = 10,204 metros",
          "Alcance = 40,816 metros", "2,886 segundos", "1 metro para 7 pixels")
+
+
+def barra_de_status_no_inicio():
+    """Before a launch the bar says its own texts; the window has no default button, and the
+    last button the tour passed is not named as one."""
+    quieto()
+    marca = fala.marca()
+    com_orca("KP_Enter", "KP_Enter")
+    ouve("read status bar at start", marca, "Tempo no ar", "Escala (metro/pixel)")
+    quieto()
+    nao_ouve("read status bar at start", marca, re.compile("Botão padrão"),
+             "a default button named in a window without one")
 
 
 def barra_de_status():
@@ -416,6 +434,7 @@ def principal():
     if not inicia_sessao() or not inicia_programa():
         return
     volta_de_tab()
+    barra_de_status_no_inicio()
     caixas()
     lancamento()
     barra_de_status()
@@ -428,6 +447,9 @@ if __name__ == "__main__":
         principal()
     finally:
         termina_todos()
+        # Everything Orca said, for the record.
+        with open(os.path.join(scratch, "fala.txt"), "w") as transcricao:
+            transcricao.writelines(f"{f!r}\n" for f in fala.desde(0))
 
     if falhas:
         print(f"{len(falhas)} expectations failed")

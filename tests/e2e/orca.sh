@@ -41,6 +41,8 @@ export HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_CACHE_HOME="$dir
     XDG_DATA_HOME="$dir/home/.local/share" XDG_RUNTIME_DIR="$dir/runtime" DISPLAY
 dbus-run-session -- "$PYTHON" "$aqui/orca.py" "$kopla" "$dir" 2>"$dir/sessao.log"
 status=$?
+# What Orca said, one utterance a line, beside the test's other records.
+cp "$dir/fala.txt" "$PWD/e2e-orca-fala.txt" 2>/dev/null
 if [ $status -ne 0 ]; then
     for log in "$dir"/*.log; do
         case $log in */orca-debug.log) continue ;; esac
