@@ -15,6 +15,7 @@
 
 #include "core/Entrada.h"
 #include "core/Lancamento.h"
+#include "core/Recusa.h"
 #include "core/Simulacao.h"
 #include "plataforma/Conversao.h"
 #include "plataforma/Despacho.h"
@@ -24,6 +25,7 @@
 #include "plataforma/SeparadoresQt.h"
 #include "plot/Passos.h"
 #include "ui/Acessibilidade.h"
+#include "ui/Balao.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/CopiaGrafico.h"
 #include "ui/FSobre.h"
@@ -273,6 +275,12 @@ void TFormPrincipal::CriaControles() {
                    QStringLiteral("Valor da força da gravidade. Ex.: g = 7,8, DIGITE:  78        "
                                   "(78 = 7,8 x 10)"));
     EditGravidade->setValue(98);
+    Balao = new TBalao(this);
+    connect(EditGravidade, &TCSpinEdit::EntradaRecusada, this, [this](const QString& produzido) {
+        const TRecusa recusa = RecusaDaGravidade(produzido.toStdString());
+        Balao->Mostra(EditGravidade,
+                      QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
+    });
 
     connect(BGrafico, &QPushButton::clicked, this, &TFormPrincipal::BGraficoClick);
     connect(BLimpar, &QPushButton::clicked, this, &TFormPrincipal::BLimparClick);
@@ -351,6 +359,7 @@ void TFormPrincipal::changeEvent(QEvent* evento) {
 
 void TFormPrincipal::moveEvent(QMoveEvent* evento) {
     QWidget::moveEvent(evento);
+    Balao->Esconde();
     CentraAMoldura();
 }
 
@@ -375,6 +384,8 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
         campoDeTexto || objeto == EditGravidade || objeto == EditGravidade->Editor();
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
+        // The next key takes a balloon away; a refused one shows it again.
+        if (entrada) Balao->Esconde();
         if (entrada && EhEnter(*tecla)) {
             // The Graph button is the window's default button.
             if (BGrafico->isEnabled()) BGrafico->click();
@@ -397,7 +408,10 @@ bool TFormPrincipal::FiltraTeclaDeTexto(QObject* campo, QKeyEvent* evento) {
         EditAnguloKeyPress(Key);
     else
         EditVelocidadeKeyPress(Key);
-    if (Key == 0) return true;
+    if (Key == 0) {
+        AvisaRecusa(static_cast<QLineEdit*>(campo), *caractere);
+        return true;
+    }
     const QString digitado = QString::fromUcs4(&Key, 1);
     if (digitado == evento->text()) return false;
     // The keypad's decimal key with another character on it: the field gets the separator.
@@ -410,13 +424,18 @@ bool TFormPrincipal::FiltraMetodoDeEntrada(QObject* campo, QInputMethodEvent* ev
     if (reenviando_ || evento->commitString().isEmpty()) return false;
     const QString recebido = evento->commitString();
     QString aceito;
+    std::optional<char32_t> recusado;
     for (const uint codigo : recebido.toUcs4()) {
         char32_t Key = codigo;
         // Each character is judged with those accepted before it already in the text.
         JulgaCaractere(static_cast<QLineEdit*>(campo), Key, aceito);
-        if (Key != 0) aceito += QString::fromUcs4(&Key, 1);
+        if (Key != 0)
+            aceito += QString::fromUcs4(&Key, 1);
+        else if (!recusado)
+            recusado = codigo;
     }
     if (aceito == recebido) return false;
+    AvisaRecusa(static_cast<QLineEdit*>(campo), *recusado);
     QInputMethodEvent filtrado(evento->preeditString(), evento->attributes());
     filtrado.setCommitString(aceito, evento->replacementStart(), evento->replacementLength());
     reenviando_ = true;
@@ -457,6 +476,11 @@ void TFormPrincipal::JulgaCaractere(QLineEdit* campo, char32_t& Key, const QStri
         texto.left(inicio) + antes + QString::fromUcs4(&Key, 1) + texto.mid(inicio + tamanho);
     uint8_t& virgula = campo == EditAngulo ? VirgulaAngulo : VirgulaVelocidade;
     if (!TeclaAceita(Key, Separadores().decimal, produzido.toStdString(), virgula)) Key = 0;
+}
+
+void TFormPrincipal::AvisaRecusa(QLineEdit* campo, char32_t recusado) {
+    const TRecusa recusa = RecusaDoCampoDeTexto(recusado, SeparadorDecimal().value_or(0));
+    Balao->Mostra(campo, QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
 }
 
 void TFormPrincipal::BGraficoClick() {

@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QMoveEvent;
 class QPushButton;
+class TBalao;
 class TBarraDeStatus;
 class TCSpinEdit;
 
@@ -47,6 +48,8 @@ public:
     QGroupBox* gbGravidade;
     QLineEdit* EditVelocidade;
     TCSpinEdit* EditGravidade;
+    // The note under a field that refused a key or a paste.
+    TBalao* Balao;
 
     void BGraficoClick();
     void BSairClick();
@@ -82,6 +85,8 @@ private:
     // The key filter of a text field for one typed character; `antes` is what the same input
     // inserts before it.
     void JulgaCaractere(QLineEdit* campo, char32_t& Key, const QString& antes = QString());
+    // Tells the user, under the field, that a character was refused and what to type instead.
+    void AvisaRecusa(QLineEdit* campo, char32_t recusado);
 
     std::unique_ptr<TGrafico> grafico_;
     bool reenviando_ = false;

@@ -35,6 +35,9 @@ TCSpinEdit::TCSpinEdit(QWidget* pai) : QSpinBox(pai) {
     auto* estilo = new TEstiloDasSetas;
     estilo->setParent(this);
     setStyle(estilo);
+    // The editor refuses what validate() calls invalid, typed or pasted, and says so.
+    connect(lineEdit(), &QLineEdit::inputRejected, this,
+            [this] { emit EntradaRecusada(recusado_); });
 }
 
 int32_t TCSpinEdit::Value() {
@@ -51,7 +54,10 @@ int32_t TCSpinEdit::Value() {
 QValidator::State TCSpinEdit::validate(QString& texto, int&) const {
     const std::string t = texto.toStdString();
     // An empty field and a lone minus are on the way to a number, and read as 0 meanwhile.
-    if (!t.empty() && t != "-" && !TextoGravidadeAceito(t)) return QValidator::Invalid;
+    if (!t.empty() && t != "-" && !TextoGravidadeAceito(t)) {
+        recusado_ = texto;
+        return QValidator::Invalid;
+    }
     int32_t valor = 0;
     return Inteiro(texto, valor) ? QValidator::Acceptable : QValidator::Intermediate;
 }

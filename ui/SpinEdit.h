@@ -21,7 +21,15 @@ public:
     QValidator::State validate(QString& texto, int& posicao) const override;
     void fixup(QString& texto) const override;
 
+signals:
+    // A key or a paste was refused; `produzido` is the text it would have made.
+    void EntradaRecusada(const QString& produzido);
+
 protected:
     int valueFromText(const QString& texto) const override;
     QString textFromValue(int valor) const override;
+
+private:
+    // The last text that validate() refused: what the refused input would have made.
+    mutable QString recusado_;
 };
