@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/AcessivelBalao.h"
 #include "ui/AcessivelBarra.h"
 #include "ui/AcessivelBotao.h"
 #include "ui/AcessivelCampo.h"
@@ -153,6 +154,9 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
         return CriaAcessivelBotao(static_cast<QPushButton*>(w));
     if (classe == QLatin1String("TAreaDoGrafico"))
         return new TAcessivelGrafico(static_cast<TAreaDoGrafico*>(w));
+    // A refused key's balloon: a notification, which a reader says as it shows.
+    if (classe == QLatin1String("TBalao"))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (classe == QLatin1String("TBarraDeStatus"))
         return CriaAcessivelBarra(static_cast<TBarraDeStatus*>(w));
     if (classe == QLatin1String("TCSpinEdit"))
@@ -230,6 +234,7 @@ void PreparaAcessibilidade(TFormPrincipal& janela) {
                             QPoint(janela.width() - 1, janela.Status->geometry().top() - 1)));
 
     AtualizaDescricaoDoGrafico(janela);
+    FalaOsBaloes(janela);
 }
 
 void AtualizaDescricaoDoGrafico(TFormPrincipal& janela) {

@@ -20,8 +20,9 @@ import time
 kopla, scratch = sys.argv[1], sys.argv[2]
 TITULO = "KOPLA - Balistrel"
 TITULO_AVISO = "Erro na Entrada de Dados"
-# How long Orca may take to say something; generous, for a loaded machine.
-PRAZO = 10
+# How long Orca may take to say something: generous, for a loaded machine, where the keys can
+# wait long on their way through the accessibility bus.
+PRAZO = 30
 
 falhas = []
 
@@ -231,17 +232,22 @@ def prepara_orca():
     with open(os.path.join(preferencias, "user-settings.conf"), "w") as arquivo:
         json.dump({"general": geral, "pronunciations": {}, "keybindings": {},
                    "profiles": {"default": {"profile": ["Default", "default"]}}}, arquivo)
-    # Orca writes its log block by block; line by line it can be read while Orca runs.
+    # Orca writes its log block by block; line by line it can be read while Orca runs. With
+    # --debug-file Orca logs every detail of every event, which slows it down on a loaded
+    # machine; what it says is logged at the information level, which is enough.
     site = os.path.join(scratch, "site")
     os.makedirs(site, exist_ok=True)
     with open(os.path.join(site, "sitecustomize.py"), "w") as arquivo:
         arquivo.write(
-            "import builtins, os\n"
+            "import builtins, os, sys\n"
             "_log = os.environ.get('KOPLA_ORCA_LOG')\n"
             "_open = builtins.open\n"
             "def _linha_a_linha(arquivo, modo='r', buffering=-1, *a, **k):\n"
             "    if _log and buffering == -1 and 'w' in modo and arquivo == _log:\n"
             "        buffering = 1\n"
+            "        debug = sys.modules.get('orca.debug')\n"
+            "        if debug is not None:\n"
+            "            debug.debugLevel = debug.LEVEL_INFO\n"
             "    return _open(arquivo, modo, buffering, *a, **k)\n"
             "builtins.open = _linha_a_linha\n")
     return preferencias, site
@@ -325,6 +331,26 @@ def campo_lido_inteiro(fase, marca, valor):
              f"{valor!r} read as {cortado!r}")
 
 
+def baloes():
+    """A refused key shows a balloon under the field, and Orca says it."""
+    for chave, texto in (("a", "Digite só algarismos, e a vírgula para frações: 4,5"),
+                         ("a", "Digite só algarismos, e a vírgula para frações: 4,5"),
+                         ("period", "Use a vírgula para frações: 4,5")):
+        marca = fala.marca()
+        tecla(chave)
+        ouve(f"the key {chave!r} refused in the angle field", marca, texto)
+    # Leaving the field, its plain name comes back unsaid; the next control is read as usual.
+    marca = fala.marca()
+    tecla("Tab")
+    ouve("Tab after the balloons", marca, "Velocidade Inicial")
+    marca = fala.marca()
+    tecla("shift+Tab")
+    ouve("back in the angle field", marca, "Ângulo")
+    quieto()
+    nao_ouve("back in the angle field", marca, re.compile("Digite só|Use a vírgula"),
+             "the balloon's text outlived the balloon")
+
+
 def caixas():
     # All empty: the first warning.
     caixa("Enter with the fields empty", TITULO_AVISO, "Você esqueceu de informar algum dado!",
@@ -379,6 +405,12 @@ def lancamento():
     tecla("Return")
     ouve("the launch 45°, 20 m/s", marca, "Altura máxima = 10,204 metros",
          "Alcance = 40,816 metros", "2,886 segundos", "1 metro para 7 pixels")
+    # On the plot, "where am I" reads them again.
+    quieto()
+    marca = fala.marca()
+    tecla("KP_Enter")
+    ouve("where am I on the plot", marca, "Gráfico da trajetória",
+         "Altura máxima = 10,204 metros", "Alcance = 40,816 metros")
 
 
 def barra_de_status_no_inicio():
@@ -435,6 +467,7 @@ def principal():
         return
     volta_de_tab()
     barra_de_status_no_inicio()
+    baloes()
     caixas()
     lancamento()
     barra_de_status()
@@ -454,5 +487,5 @@ if __name__ == "__main__":
     if falhas:
         print(f"{len(falhas)} expectations failed")
         sys.exit(1)
-    print("passed: the Tab tour, the boxes, fields read whole, a launch, read status bar, "
-          "flat review, About closed with Escape")
+    print("passed: the Tab tour, the balloons, the boxes, fields read whole, a launch, read "
+          "status bar, flat review, About closed with Escape")
