@@ -36,10 +36,16 @@ void MostraAviso(const std::string& texto) {
     MostraCaixa({TituloAviso, texto, TIcone::Aviso});
 }
 
-void MostraErro(const std::string& mensagem) {
+void MostraErro(const std::string& mensagem, const std::string& citado) {
     std::string texto = mensagem;
     if (!texto.empty() && static_cast<unsigned char>(texto.back()) > '.') texto += '.';
-    MostraCaixa({Titulo(), texto, TIcone::Erro});
+    std::string exibido;
+    const std::string aspas = "'" + citado + "'";
+    if (const auto onde = texto.find(aspas); !citado.empty() && onde != std::string::npos) {
+        exibido = texto;
+        exibido.replace(onde, aspas.size(), "'\u2068" + citado + "\u2069'");
+    }
+    MostraCaixa({Titulo(), texto, TIcone::Erro, exibido});
 }
 
 void DefineTituloAplicacao(const std::string& titulo) {

@@ -9,6 +9,9 @@ struct TCaixa {
     std::string titulo; // UTF-8
     std::string texto;  // UTF-8, lines joined by '\n'
     TIcone icone;
+    // The text as the box shows it, when that differs: a quoted input wrapped in Unicode's
+    // first-strong isolate (U+2068) and pop-directional isolate (U+2069).
+    std::string exibido = {};
 };
 
 using TMostraCaixa = std::function<void(const TCaixa&)>;
@@ -28,7 +31,8 @@ void MostraAviso(const std::string& texto);
 
 // The error box for an error that escaped a handler: the application's title as caption,
 // error icon, OK; a full stop is appended when the message's last character comes after ".".
-void MostraErro(const std::string& mensagem);
+// `citado`, the user's text that the message quotes between apostrophes, is shown isolated.
+void MostraErro(const std::string& mensagem, const std::string& citado = {});
 
 // The application's title (the executable's name), set at start.
 void DefineTituloAplicacao(const std::string& titulo);

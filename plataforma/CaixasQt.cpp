@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -54,7 +55,8 @@ class TCaixaQt : public QMessageBox {
 public:
     explicit TCaixaQt(const TCaixa& caixa)
         : QMessageBox(caixa.icone == TIcone::Aviso ? QMessageBox::Warning : QMessageBox::Critical,
-                      QString::fromStdString(caixa.titulo), QString::fromStdString(caixa.texto),
+                      QString::fromStdString(caixa.titulo),
+                      QString::fromStdString(caixa.exibido.empty() ? caixa.texto : caixa.exibido),
                       QMessageBox::Ok) {
         setTextFormat(Qt::PlainText);
         // A screen reader says the description of an alert that has no label to read: the text
@@ -63,6 +65,8 @@ public:
         // A box must never keep the program alive once the main window is closed.
         setAttribute(Qt::WA_QuitOnClose, false);
         TrocaORotulo();
+        // A screen reader speaks the message as it is: the isolate marks only order the display.
+        if (rotulo_) rotulo_->setAccessibleName(QString::fromStdString(caixa.texto));
     }
 
 protected:
@@ -147,7 +151,8 @@ private:
         const int alturaMaxima = area.height() - semTexto.height();
         const int barra = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, texto_);
         const auto coloca = [&](int larguraDasLinhas) {
-            const QStringList linhas = QuebraEmLinhas(text(), fonte, larguraDasLinhas);
+            const QStringList linhas =
+                IsolamentosPorLinha(QuebraEmLinhas(text(), fonte, larguraDasLinhas));
             texto_->setPlainText(linhas.join(u'\n'));
             // The view scrolls unless it is a pixel taller than its lines.
             return static_cast<int>(linhas.size()) * texto_->AlturaDaLinha() + 1;
@@ -170,7 +175,11 @@ private:
 
 } // namespace
 
-QString TextoFaladoDaCaixa(const QString& texto) {
+QString TextoFaladoDaCaixa(const QString& textoDaCaixa) {
+    // The marks that isolate a quoted text's direction on screen say nothing: a reader would
+    // spell them out.
+    QString texto = textoDaCaixa;
+    texto.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
     // About half a minute of speech.
     constexpr qsizetype Abertura = 160;
     constexpr qsizetype Fecho = 60;

@@ -15,7 +15,7 @@ bool EhDigito(char c) {
 }
 
 [[noreturn]] void ErroDeConversao(const std::string& texto) {
-    throw EConvertError("'" + texto + "' is not a valid floating point value");
+    throw EConvertError("'" + texto + "' is not a valid floating point value", texto);
 }
 
 // More significant digits than any halfway point between two normal extended values has

@@ -10,6 +10,6 @@ template <class Manipulador> void Despacha(Manipulador&& manipulador) {
     try {
         std::forward<Manipulador>(manipulador)();
     } catch (const Exception& erro) {
-        MostraErro(erro.what());
+        MostraErro(erro.what(), erro.Citado());
     }
 }

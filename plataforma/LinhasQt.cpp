@@ -5,6 +5,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -147,6 +148,21 @@ QStringList QuebraEmLinhas(const QString& texto, const QFont& fonte, int largura
             linhas[k].chop(n);
         }
         if (!resto.isEmpty()) linhas.insert(k + 1, resto);
+    }
+    return linhas;
+}
+
+QStringList IsolamentosPorLinha(QStringList linhas) {
+    QString abertos; // the initiators still open, outermost first
+    for (QString& linha : linhas) {
+        const QString herdados = abertos;
+        for (const QChar c : std::as_const(linha)) {
+            if (c.unicode() >= 0x2066 && c.unicode() <= 0x2068)
+                abertos += c;
+            else if (c.unicode() == 0x2069 && !abertos.isEmpty())
+                abertos.chop(1);
+        }
+        linha = herdados + linha + QString(abertos.size(), QChar(0x2069));
     }
     return linhas;
 }

@@ -13,3 +13,8 @@ int LarguraNatural(const QString& texto, const QFont& fonte);
 // inside a word (between graphemes) only when the word is wider than a line. Every line feed ends
 // a line; the blanks where a line is broken are left out.
 QStringList QuebraEmLinhas(const QString& texto, const QFont& fonte, int largura);
+
+// Each line is a paragraph of its own: a directional isolate (U+2066 to U+2068) still open at a
+// line's end is closed there (U+2069) and opened again at the next line's start, so an isolated
+// text stays isolated on every line it spans.
+QStringList IsolamentosPorLinha(QStringList linhas);

@@ -1,5 +1,6 @@
 #pragma once
-// Ends the process. Replaceable, so tests can see the call without ending the test runner.
+// Ends the program with this status: by default the process at once; the program replaces it with
+// the end of its event loop. Replaceable, so tests can see the call without ending the test runner.
 #include <functional>
 
 void TerminaProcesso(int status);

@@ -10,7 +10,8 @@ PACOTES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   fonts-liberation2 fonts-dejavu-core
-  xvfb xauth xdotool xclip x11-apps x11-utils imagemagick python3
+  xvfb xauth xdotool xclip x11-apps x11-utils imagemagick python3 python3-xlib
+  qt6-translations-l10n
   at-spi2-core dbus python3-pyatspi openbox
   orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   desktop-file-utils appstream

@@ -53,7 +53,7 @@ descricao=$(file -b "$programa")
 grep -q 'ELF 64-bit LSB .*ARM aarch64' <<<"$descricao" || falha "usr/bin/kopla is \"$descricao\""
 
 # Depends: exactly the packages of the libraries the binary loads (found in the sysroot's own
-# package database), plus the fonts the window is drawn with.
+# package database), plus the fonts the window is drawn with and Qt's own translations.
 nomes_dependencias() { tr ',' '\n' | sed 's/(.*//; s/:.*//; s/^ *//; s/ *$//' | grep -v '^$' | sort -u; }
 dependencias=$(dpkg-deb -f "$deb" Depends | nomes_dependencias)
 esperadas=$( {
@@ -66,6 +66,7 @@ esperadas=$( {
     done
     echo fonts-liberation2
     echo fonts-dejavu-core
+    echo qt6-translations-l10n
 } | sort -u)
 [ "$dependencias" = "$esperadas" ] ||
     falha "Depends names ${dependencias//$'\n'/ }; the binary needs ${esperadas//$'\n'/ }"

@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include "Versao.h"
 
@@ -22,4 +25,23 @@ void ConfiguraAplicacao(QApplication& app) {
     if (QImageReader::supportedImageFormats().contains("svg"))
         icone.addFile(QStringLiteral(":/kopla/kopla.svg"));
     app.setWindowIcon(icone);
+
+    CarregaTraducoesDoQt(QLocale::system());
+}
+
+QTranslator* CarregaTraducoesDoQt(const QLocale& locale) {
+    // Qt's own catalogue where Qt keeps it (Debian's qt6-translations-l10n), else next to the
+    // program, where the Windows package puts it.
+    const QString pastas[] = {
+        QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+    };
+    for (const QString& pasta : pastas) {
+        auto* tradutor = new QTranslator(QCoreApplication::instance());
+        if (tradutor->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"), pasta) &&
+            QCoreApplication::installTranslator(tradutor))
+            return tradutor;
+        delete tradutor;
+    }
+    return nullptr;
 }

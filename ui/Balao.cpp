@@ -5,8 +5,7 @@
 #include <QEvent>
 #include <QScreen>
 
-TBalao::TBalao(QWidget* janela)
-    : QLabel(janela, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+TBalao::TBalao(QWidget* janela) : QLabel(janela, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("Balao"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     setTextFormat(Qt::PlainText);
@@ -14,8 +13,11 @@ TBalao::TBalao(QWidget* janela)
     setMargin(6);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
-    setForegroundRole(QPalette::ToolTipText);
-    setBackgroundRole(QPalette::ToolTipBase);
+    // A balloon's classic colours, black on pale yellow, whatever the desktop's palette.
+    QPalette cores = palette();
+    cores.setColor(QPalette::Window, QColor(255, 255, 225));
+    cores.setColor(QPalette::WindowText, Qt::black);
+    setPalette(cores);
     setAutoFillBackground(true);
     relogio_.setSingleShot(true);
     relogio_.setInterval(Duracao);

@@ -1,13 +1,20 @@
 #include "ui/FSobre.h"
 
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
 
 #include "Versao.h"
 #include "ui/Acessibilidade.h"
 #include "ui/Fontes.h"
+#include "ui/Lugar.h"
+#include "ui/Principal.h"
+#include "ui/Projetor.h"
 
 TFormSobre* FormSobre = nullptr;
 
@@ -41,8 +48,14 @@ TFormSobre::TFormSobre(QWidget* owner)
     InstalaAcessibilidade();
     setWindowTitle(QStringLiteral("KOPLA"));
     setFixedSize(292, 203);
-    // The designed place on the screen, wherever the main window stands.
+    // The designed place on the screen, wherever the main window stands; moved into the
+    // screen's available area where the frame, as a window manager usually draws it, would
+    // cross its edge (a small screen, the projector's scale).
     move(300, 194);
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) {
+        const QSize moldura = size() + QSize(MolduraHorizontal, MolduraVertical);
+        move(LugarNaArea(QRect(QPoint(300, 194), moldura), tela->availableGeometry()));
+    }
     setWindowModality(Qt::ApplicationModal);
     // Every way of closing ends here: the dialog never merely hides.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -108,9 +121,20 @@ void TFormSobre::keyPressEvent(QKeyEvent* evento) {
     QDialog::keyPressEvent(evento);
 }
 
+void TFormSobre::changeEvent(QEvent* evento) {
+    QDialog::changeEvent(evento);
+    if (evento->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
+        QTimer::singleShot(0, this, [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            show();
+            activateWindow();
+        });
+}
+
 void MostraSobre() {
-    // A new dialog at every opening, owned by no window; exec() returns once it is closed, and
-    // the close has freed it.
-    FormSobre = new TFormSobre(nullptr);
+    // A new dialog at every opening; exec() returns once it is closed, and the close has freed
+    // it. The main window is its parent only so that it is transient for it (WM_TRANSIENT_FOR):
+    // window managers keep it above that window and treat it as its dialog.
+    FormSobre = new TFormSobre(FormPrincipal);
     FormSobre->exec();
 }

@@ -10,8 +10,8 @@ class QPushButton;
 class TFormSobre : public QDialog {
     Q_OBJECT
 public:
-    // The owner is the parent window; "Sobre..." passes none, so the dialog is a window of the
-    // application of its own.
+    // The owner is the parent window; "Sobre..." passes the main window, for which the dialog is
+    // then transient. It is a window of its own either way, placed on the screen.
     explicit TFormSobre(QWidget* owner = nullptr);
     ~TFormSobre() override;
 
@@ -27,6 +27,9 @@ public:
 protected:
     // Esc closes the dialog, as "Fechar" does.
     void keyPressEvent(QKeyEvent* evento) override;
+    // The dialog cannot be minimised: a window manager that minimises it anyway gets it back at
+    // once, or the modal dialog would leave the main window dead and out of reach.
+    void changeEvent(QEvent* evento) override;
 };
 
 // The dialog of the latest opening (nullptr once it has been destroyed).

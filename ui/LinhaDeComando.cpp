@@ -1,5 +1,7 @@
 #include "ui/LinhaDeComando.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "Versao.h"
@@ -9,12 +11,16 @@ TLinhaDeComando LeLinhaDeComando(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         const char* argumento = argv[i] ? argv[i] : "";
         TPedido pedido;
+        if (std::strcmp(argumento, "--projetor") == 0) {
+            linha.projetor = true;
+            continue;
+        }
         if (std::strcmp(argumento, "--help") == 0)
             pedido = TPedido::Ajuda;
         else if (std::strcmp(argumento, "--version") == 0)
             pedido = TPedido::Versao;
         else
-            return {TPedido::Recusado, argumento};
+            return {TPedido::Recusado, argumento, false};
         if (linha.pedido == TPedido::Janela) linha.pedido = pedido;
     }
     return linha;
@@ -22,12 +28,14 @@ TLinhaDeComando LeLinhaDeComando(int argc, const char* const* argv) {
 
 std::string TextoDeAjuda() {
     const std::string programa = Versao::Executavel;
-    return "Uso: " + programa + " [--help | --version]\n" + Versao::NomeExibido +
+    return "Uso: " + programa + " [--projetor | --help | --version]\n" + Versao::NomeExibido +
            ": lançamento oblíquo e vertical de um corpo, sem resistência do ar.\n"
            "Sem argumentos, abre a janela do programa.\n"
            "\n"
-           "  --help     mostra esta ajuda e termina\n"
-           "  --version  mostra a versão e termina\n";
+           "  --projetor  abre a janela ampliada para um projetor: 2, 1,75, 1,5 ou 1,25 vezes,\n"
+           "              o maior fator em que ela cabe inteira na área útil da tela\n"
+           "  --help      mostra esta ajuda e termina\n"
+           "  --version   mostra a versão e termina\n";
 }
 
 std::string TextoDeVersao() {
@@ -38,4 +46,13 @@ std::string TextoDeRecusa(const std::string& argumento) {
     const std::string programa = Versao::Executavel;
     return programa + ": argumento não reconhecido: '" + argumento + "'. Veja '" + programa +
            " --help'.\n";
+}
+
+int EscreveResposta(const std::string& texto) {
+    std::fputs(texto.c_str(), stdout);
+    // The answer is only written once it has left the buffer.
+    if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return SaidaRespondida;
+    const int erro = errno;
+    std::fprintf(stderr, "%s: erro de escrita: %s\n", Versao::Executavel, std::strerror(erro));
+    return SaidaErroDeEscrita;
 }

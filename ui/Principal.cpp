@@ -30,6 +30,7 @@
 #include "ui/CopiaGrafico.h"
 #include "ui/FSobre.h"
 #include "ui/Fontes.h"
+#include "ui/Lugar.h"
 #include "ui/SpinEdit.h"
 
 TFormPrincipal* FormPrincipal = nullptr;
@@ -313,9 +314,9 @@ void TFormPrincipal::CentraNaTela() {
     const QScreen* tela = QGuiApplication::primaryScreen();
     if (!tela) return;
     // Without a window manager nothing else centres the window. With one, the frame is not known
-    // before the window is shown: it is centred once the window manager has framed it.
-    const QRect area = tela->geometry();
-    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    // before the window is shown: it is centred once the window manager has framed it. The area
+    // is the screen's available one: desktop panels are left out.
+    move(CentroNaArea(size(), tela->availableGeometry()));
     centrarMoldura_ = true;
 }
 
@@ -326,10 +327,8 @@ void TFormPrincipal::CentraAMoldura() {
     centrarMoldura_ = false;
     const QScreen* tela = screen();
     if (!tela) return;
-    const QRect area = tela->geometry();
     // A window's position is its frame's.
-    move(area.x() + (area.width() - moldura.width()) / 2,
-         area.y() + (area.height() - moldura.height()) / 2);
+    move(CentroNaArea(moldura.size(), tela->availableGeometry()));
 }
 
 QImage TFormPrincipal::ImagemDoGrafico() const {
@@ -562,8 +561,12 @@ void LimpaGrafico() {
     janela.EditVelocidade->setEnabled(true);
     janela.BGrafico->setEnabled(true);
     janela.EditGravidade->setEnabled(true);
-    // Emptied fields hold no comma: their comma flags clear.
-    janela.EditAngulo->clear();
-    janela.EditVelocidade->clear();
+    // Emptied fields hold no comma: their comma flags clear. They are emptied as new, with no undo
+    // history, which Ctrl+Z would bring back and which grows with every typed or pasted
+    // character. The gravity keeps its text, with its history emptied too.
+    janela.EditAngulo->setText(QString());
+    janela.EditVelocidade->setText(QString());
+    QLineEdit* gravidade = janela.EditGravidade->Editor();
+    gravidade->setText(gravidade->text());
     janela.update();
 }

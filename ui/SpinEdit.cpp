@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QProxyStyle>
+#include <QWheelEvent>
 #include <limits>
 
 #include "core/Entrada.h"
@@ -35,6 +36,7 @@ TCSpinEdit::TCSpinEdit(QWidget* pai) : QSpinBox(pai) {
     auto* estilo = new TEstiloDasSetas;
     estilo->setParent(this);
     setStyle(estilo);
+    setFocusPolicy(Qt::StrongFocus);
     // The editor refuses what validate() calls invalid, typed or pasted, and says so.
     connect(lineEdit(), &QLineEdit::inputRejected, this,
             [this] { emit EntradaRecusada(recusado_); });
@@ -65,6 +67,14 @@ QValidator::State TCSpinEdit::validate(QString& texto, int&) const {
 void TCSpinEdit::fixup(QString& texto) const {
     int32_t valor = 0;
     if (!Inteiro(texto, valor)) texto = QStringLiteral("0");
+}
+
+void TCSpinEdit::wheelEvent(QWheelEvent* evento) {
+    if (!hasFocus()) {
+        evento->ignore();
+        return;
+    }
+    QSpinBox::wheelEvent(evento);
 }
 
 int TCSpinEdit::valueFromText(const QString& texto) const {

@@ -26,6 +26,9 @@ signals:
     void EntradaRecusada(const QString& produzido);
 
 protected:
+    // The wheel steps the value only while the field has the focus: a roll over it while typing
+    // elsewhere changes nothing, and does not take the focus.
+    void wheelEvent(QWheelEvent* evento) override;
     int valueFromText(const QString& texto) const override;
     QString textFromValue(int valor) const override;
 

@@ -8,10 +8,12 @@
 #include "plataforma/CaixasQt.h"
 #include "plataforma/Erros.h"
 #include "plataforma/PlataformaGrafica.h"
+#include "plataforma/Saida.h"
 #include "plataforma/SeparadoresQt.h"
 #include "ui/Aplicacao.h"
 #include "ui/LinhaDeComando.h"
 #include "ui/Principal.h"
+#include "ui/Projetor.h"
 #include "ui/TelaGrafica.h"
 
 int main(int argc, char* argv[]) {
@@ -19,11 +21,9 @@ int main(int argc, char* argv[]) {
     const TLinhaDeComando linha = LeLinhaDeComando(argc, argv);
     switch (linha.pedido) {
     case TPedido::Ajuda:
-        std::fputs(TextoDeAjuda().c_str(), stdout);
-        return SaidaRespondida;
+        return EscreveResposta(TextoDeAjuda());
     case TPedido::Versao:
-        std::fputs(TextoDeVersao().c_str(), stdout);
-        return SaidaRespondida;
+        return EscreveResposta(TextoDeVersao());
     case TPedido::Recusado:
         std::fputs(TextoDeRecusa(linha.recusado).c_str(), stderr);
         return SaidaArgumentoRecusado;
@@ -36,6 +36,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", falta.c_str());
         return 1;
     }
+    // Qt's scale is fixed when the QApplication is made.
+    if (linha.projetor) PreparaProjetor();
 
     // Qt sees the program's name and nothing else.
     char nomePadrao[] = "kopla";
@@ -45,6 +47,9 @@ int main(int argc, char* argv[]) {
     // The application's title, which captions the error boxes, is the executable's name.
     DefineTituloAplicacao(
         QFileInfo(QString::fromLocal8Bit(argumentosQt[0])).completeBaseName().toStdString());
+    // "Sair" ends the event loop, and main returns: the QApplication then hands the clipboard to
+    // the desktop's clipboard manager, so a copied picture outlives the program.
+    DefineTerminaProcesso([](int status) { QCoreApplication::exit(status); });
     try {
         ConfiguraAplicacao(app);
         InstalaCaixasQt();

@@ -48,6 +48,20 @@ roda "${sem_tela[@]}" -- --version
 [ "$saida" = "kopla 1.2" ] || falha "--version printed \"$saida\""
 [ -z "$erro" ] || falha "--version wrote to standard error: $erro"
 
+# An answer that cannot be written (a full device): status 1 and one line that says so, as GNU
+# programs do, never a silent 0.
+for pergunta in --help --version; do
+    if [ -w /dev/full ]; then
+        env "${sem_tela[@]}" XDG_RUNTIME_DIR="$dir/runtime" timeout 10 "$kopla" "$pergunta" \
+            >/dev/full 2>"$dir/erro"
+        status=$?
+        erro=$(cat "$dir/erro")
+        [ "$status" -eq 1 ] || falha "$pergunta > /dev/full: status $status, not 1"
+        [ "$(linhas "$erro")" -eq 1 ] && [[ "$erro" == "kopla: erro de escrita: "* ]] ||
+            falha "$pergunta > /dev/full: standard error reads \"$erro\""
+    fi
+done
+
 # Refused: status 2, one line that names the argument and points to --help, nothing else. Under
 # the offscreen platform a window would keep the program running until the timeout (124).
 recusa() { # argument-that-must-be-named args...
@@ -117,4 +131,4 @@ if [ "$falhas" -ne 0 ]; then
     echo "$falhas check(s) failed"
     exit 1
 fi
-echo "passed: --help, --version, refused arguments (status 2), no display (status 1), offscreen"
+echo "passed: --help, --version (and their failed write), refused arguments (status 2), no display (status 1), offscreen"

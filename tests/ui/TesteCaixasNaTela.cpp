@@ -200,6 +200,9 @@ TEST(CaixaFalada, OTextoInteiroOuSuaAberturaOQueFaltaESeuFecho) {
         {"ComLinhas", QStringLiteral("Digite os dados corretamente: \n\n0 < angulo <= 90 "),
          QStringLiteral("Digite os dados corretamente: \n\n0 < angulo <= 90 ")},
         {"QuaseLongo", QString(260, u'a'), QString(260, u'a')},
+        // The quoted text's direction marks are not read.
+        {"ComIsolamento", QStringLiteral("'\u20684.5\u2069' is not a valid floating point value."),
+         QStringLiteral("'4.5' is not a valid floating point value.")},
         // The closing words begin after a blank; the 40 003 characters before them, less the
         // 160 of the opening, are counted, in the user's digits.
         {"Longo", longo,

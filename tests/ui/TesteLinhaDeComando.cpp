@@ -1,5 +1,5 @@
-// The command line: no arguments open the window; --help and --version are answered; any other
-// argument, Qt's own among them, refuses the whole line.
+// The command line: no arguments open the window, --projetor at the projector's scale; --help and
+// --version are answered; any other argument, Qt's own among them, refuses the whole line.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -11,6 +11,14 @@ namespace {
 TLinhaDeComando Le(std::vector<const char*> argumentos) {
     argumentos.insert(argumentos.begin(), "kopla");
     return LeLinhaDeComando(static_cast<int>(argumentos.size()), argumentos.data());
+}
+
+// The arguments as a shell would show them, for the failure messages.
+std::string Citada(const std::vector<const char*>& argumentos) {
+    std::string linha;
+    for (const char* a : argumentos)
+        linha += std::string(" '") + a + "'";
+    return linha;
 }
 
 TEST(LinhaDeComando, PedidosERecusas) {
@@ -40,13 +48,37 @@ TEST(LinhaDeComando, PedidosERecusas) {
         {{"--"}, TPedido::Recusado, "--"},
     };
     for (const auto& caso : casos) {
-        std::string linha;
-        for (const char* a : caso.argumentos)
-            linha += std::string(" '") + a + "'";
+        const std::string linha = Citada(caso.argumentos);
         const TLinhaDeComando lido = Le(caso.argumentos);
         EXPECT_EQ(lido.pedido, caso.pedido) << linha;
         EXPECT_EQ(lido.recusado, caso.recusado) << linha;
     }
+}
+
+TEST(LinhaDeComando, OProjetorEAUnicaOpcaoDaJanela) {
+    const struct {
+        std::vector<const char*> argumentos;
+        TPedido pedido;
+        bool projetor;
+        const char* recusado;
+    } casos[] = {
+        {{"--projetor"}, TPedido::Janela, true, ""},
+        {{"--projetor", "--projetor"}, TPedido::Janela, true, ""},
+        {{"--projetor", "--help"}, TPedido::Ajuda, true, ""},
+        {{"--version", "--projetor"}, TPedido::Versao, true, ""},
+        {{}, TPedido::Janela, false, ""},
+        {{"--projetor", "-reverse"}, TPedido::Recusado, false, "-reverse"},
+        {{"--projetor=2"}, TPedido::Recusado, false, "--projetor=2"},
+        {{"-projetor"}, TPedido::Recusado, false, "-projetor"},
+    };
+    for (const auto& caso : casos) {
+        const std::string linha = Citada(caso.argumentos);
+        const TLinhaDeComando lido = Le(caso.argumentos);
+        EXPECT_EQ(lido.pedido, caso.pedido) << linha;
+        EXPECT_EQ(lido.projetor, caso.projetor) << linha;
+        EXPECT_EQ(lido.recusado, caso.recusado) << linha;
+    }
+    EXPECT_NE(TextoDeAjuda().find("--projetor"), std::string::npos);
 }
 
 TEST(LinhaDeComando, UmProgramaSemArgumentoNenhum) {

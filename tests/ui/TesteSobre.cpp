@@ -394,3 +394,21 @@ TEST_F(SobreNaJanela, SobreAbreModalESoFechaODialogo) {
     EXPECT_TRUE(caixas.empty());
     EXPECT_TRUE(saidas.empty());
 }
+
+// A window manager may offer to minimise the dialog anyway: it comes straight back, since a
+// minimised modal dialog would leave the main window dead. It is transient for the main window.
+TEST_F(SobreNaJanela, ODialogoMinimizadoVoltaESeguraAJanela) {
+    bool voltou = false;
+    const auto abertura = AbreSobre(
+        [&](TFormSobre& d) {
+            EXPECT_EQ(d.windowHandle()->transientParent(), janela->windowHandle());
+            d.setWindowState(Qt::WindowMinimized);
+            voltou = QTest::qWaitFor(
+                [&] { return d.isVisible() && !(d.windowState() & Qt::WindowMinimized); }, 3000);
+            d.BitBtn1->click();
+        },
+        [&] { ClicaNaJanela(janela->BitBtn1); });
+    EXPECT_TRUE(voltou);
+    EXPECT_FALSE(abertura.ficouAberto);
+    EsperaDestruido(abertura);
+}

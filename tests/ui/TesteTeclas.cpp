@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QStyle>
+#include <QWheelEvent>
 
 #include "Janela.h"
 
@@ -284,6 +285,26 @@ TEST_F(JanelaTeste, AGravidadeNaoAgrupaOsAlgarismosEAndaDeUmEmUm) {
     QTest::keyClick(janela->EditGravidade, Qt::Key_Down);
     QTest::keyClick(janela->EditGravidade, Qt::Key_Down);
     EXPECT_EQ(janela->EditGravidade->Value(), 1234566);
+}
+
+TEST_F(JanelaTeste, ARodaDoMouseSoMudaAGravidadeComOFocoNela) {
+    struct Caso {
+        QWidget* foco;
+        int valor; // after one notch down over the gravity field
+    };
+    const Caso casos[] = {
+        {janela->EditAngulo, 98}, {janela->EditVelocidade, 98}, {janela->EditGravidade, 97}};
+    for (const Caso& caso : casos) {
+        janela->EditGravidade->setValue(98);
+        caso.foco->setFocus();
+        const QPointF meio = QRectF(janela->EditGravidade->rect()).center();
+        QWheelEvent roda(meio, janela->EditGravidade->mapToGlobal(meio), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(janela->EditGravidade, &roda);
+        EXPECT_EQ(janela->EditGravidade->value(), caso.valor)
+            << caso.foco->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), caso.foco);
+    }
 }
 
 TEST_F(JanelaTeste, UmaSetaSeguraRepeteAposOs400msEDepoisACada100ms) {
