@@ -5,8 +5,10 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -57,6 +59,9 @@ public:
                       QString::fromStdString(caixa.exibido.empty() ? caixa.texto : caixa.exibido),
                       QMessageBox::Ok) {
         setTextFormat(Qt::PlainText);
+        // A screen reader says the description of an alert that has no label to read: the text
+        // view is none.
+        setAccessibleDescription(TextoFaladoDaCaixa(text()));
         // A box must never keep the program alive once the main window is closed.
         setAttribute(Qt::WA_QuitOnClose, false);
         TrocaORotulo();
@@ -169,6 +174,26 @@ private:
 };
 
 } // namespace
+
+QString TextoFaladoDaCaixa(const QString& textoDaCaixa) {
+    // The marks that isolate a quoted text's direction on screen say nothing: a reader would
+    // spell them out.
+    QString texto = textoDaCaixa;
+    texto.remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
+    // About half a minute of speech.
+    constexpr qsizetype Abertura = 160;
+    constexpr qsizetype Fecho = 60;
+    if (texto.size() <= Abertura + Fecho + 40) return texto;
+    // The closing words start after a blank, so that none is heard cut.
+    qsizetype inicioDoFecho = texto.size() - Fecho;
+    const qsizetype branco = texto.indexOf(QLatin1Char(' '), inicioDoFecho);
+    if (branco >= 0) inicioDoFecho = branco + 1;
+    const qsizetype omitidos = inicioDoFecho - Abertura;
+    return texto.left(Abertura) +
+           QStringLiteral("… (mais %1 caracteres) … ")
+               .arg(QLocale().toString(static_cast<qlonglong>(omitidos))) +
+           texto.mid(inicioDoFecho);
+}
 
 QMessageBox* CriaCaixa(const TCaixa& caixa) {
     return new TCaixaQt(caixa);

@@ -1,6 +1,7 @@
 #pragma once
 // The message boxes on screen, with Qt. Installed once at start in place of the seam's default.
 class QMessageBox;
+class QString;
 
 // Shows each box unowned and without modality, and blocks the command that opened it until
 // the box is closed, while the main window stays usable.
@@ -8,3 +9,8 @@ void InstalaCaixasQt();
 
 // The box that InstalaCaixasQt would show, built but not shown (for looks and tests).
 QMessageBox* CriaCaixa(const struct TCaixa& caixa);
+
+// What a screen reader says of a box's text when the box opens: the text itself, or, when it is
+// too long to be heard through, its opening, how many characters are left out, and its closing
+// words.
+QString TextoFaladoDaCaixa(const QString& texto);

@@ -13,6 +13,7 @@ PACOTES=(
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick python3 python3-xlib
   qt6-translations-l10n
   at-spi2-core dbus python3-pyatspi openbox
+  orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   desktop-file-utils appstream
   debhelper dpkg-dev lintian
 )

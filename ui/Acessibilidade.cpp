@@ -1,5 +1,6 @@
 #include "ui/Acessibilidade.h"
 
+#include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
@@ -10,7 +11,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/AcessivelBalao.h"
 #include "ui/AcessivelBarra.h"
+#include "ui/AcessivelBotao.h"
+#include "ui/AcessivelCampo.h"
 #include "ui/AcessivelSpin.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/Principal.h"
@@ -126,12 +130,33 @@ private:
     QLineEdit* campo_;
 };
 
+// A field deselects its text when it loses the focus, and a reader then says "text unselected"
+// of the field the user has just left, over the name of the next one. That report is left out;
+// every other goes on to the platform as Qt would send it.
+void SemRuido(QAccessibleEvent* evento) {
+    if (evento->type() == QAccessible::TextSelectionChanged) {
+        auto* campo = qobject_cast<QLineEdit*>(evento->object());
+        if (campo && !campo->hasFocus()) return;
+    }
+    const QAccessible::UpdateHandler este = QAccessible::installUpdateHandler(nullptr);
+    QAccessible::updateAccessibility(evento);
+    QAccessible::installUpdateHandler(este);
+}
+
 QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     auto* w = qobject_cast<QWidget*>(objeto);
     if (!w) return nullptr;
     if (classe == QLatin1String("TFormPrincipal")) return new TAcessivelJanela(w);
+    // A spin field's inner editor stays out of the tree, as Qt keeps it.
+    if (classe == QLatin1String("QLineEdit") && !qobject_cast<QAbstractSpinBox*>(w->parentWidget()))
+        return CriaAcessivelCampo(static_cast<QLineEdit*>(w));
+    if (classe == QLatin1String("QPushButton") && w->window()->inherits("TFormPrincipal"))
+        return CriaAcessivelBotao(static_cast<QPushButton*>(w));
     if (classe == QLatin1String("TAreaDoGrafico"))
         return new TAcessivelGrafico(static_cast<TAreaDoGrafico*>(w));
+    // A refused key's balloon: a notification, which a reader says as it shows.
+    if (classe == QLatin1String("TBalao"))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (classe == QLatin1String("TBarraDeStatus"))
         return CriaAcessivelBarra(static_cast<TBarraDeStatus*>(w));
     if (classe == QLatin1String("TCSpinEdit"))
@@ -175,6 +200,11 @@ void TAreaDoGrafico::AnunciaFoco() {
 
 void InstalaAcessibilidade() {
     QAccessible::installFactory(Fabrica);
+    static const bool semRuido = [] {
+        QAccessible::installUpdateHandler(SemRuido);
+        return true;
+    }();
+    (void)semRuido;
 }
 
 void PreparaAcessibilidade(TFormPrincipal& janela) {
@@ -202,7 +232,9 @@ void PreparaAcessibilidade(TFormPrincipal& janela) {
     auto* area = new TAreaDoGrafico(&janela);
     area->setGeometry(QRect(QPoint(0, janela.Panel1->geometry().bottom() + 1),
                             QPoint(janela.width() - 1, janela.Status->geometry().top() - 1)));
+
     AtualizaDescricaoDoGrafico(janela);
+    FalaOsBaloes(janela);
 }
 
 void AtualizaDescricaoDoGrafico(TFormPrincipal& janela) {

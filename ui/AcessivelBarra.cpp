@@ -2,21 +2,48 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QPointer>
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "ui/BarraDeStatus.h"
+#include "ui/TextoDoGrafico.h"
 
 namespace {
 
-// One panel of the status bar, which paints its panels itself: a label with the panel's text.
-class TAcessivelPainel : public QAccessibleInterface {
-public:
-    TAcessivelPainel(TBarraDeStatus* barra, int indice) : barra_(barra), indice_(indice) {}
+// The panels each item of the bar stands on: the time of flight on its caption and value, the
+// scale on its caption and numbers, the labels' results on the legend, which the units they
+// carry make unneeded.
+constexpr int PainelDoTempo[] = {0, 1};
+constexpr int PainelDaEscala[] = {3, 4, 5};
+constexpr int PainelDaLegenda = 7;
 
-    bool isValid() const override { return barra_ && indice_ < barra_->Quantos(); }
+// What the window shows: the bar's panels and the result labels beside it.
+TTextos TextosMostrados(const TBarraDeStatus& barra) {
+    TTextos textos;
+    for (int i = 0; i < std::min<int>(barra.Quantos(), textos.Paineis.size()); ++i)
+        textos.Paineis[i] = barra.Texto(i).toStdString();
+    if (const QWidget* janela = barra.parentWidget()) {
+        for (auto [rotulo, nome] :
+             {std::pair{&textos.LAltura, "LAltura"}, std::pair{&textos.LAlcance, "LAlcance"}}) {
+            const auto* r =
+                janela->findChild<QLabel*>(QLatin1String(nome), Qt::FindDirectChildrenOnly);
+            if (!r) continue;
+            rotulo->Caption = r->text().toStdString();
+            rotulo->Visible = !r->isHidden();
+        }
+    }
+    return textos;
+}
+
+// One item of the status bar: a label with one result and its unit, over the panels that show it.
+class TAcessivelItem : public QAccessibleInterface {
+public:
+    TAcessivelItem(TBarraDeStatus* barra, int indice) : barra_(barra), indice_(indice) {}
+
+    bool isValid() const override { return barra_ && indice_ < Quantos(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return barra_ ? barra_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
@@ -29,13 +56,31 @@ public:
 
     QString text(QAccessible::Text tipo) const override {
         if (!isValid() || tipo != QAccessible::Name) return {};
-        return barra_->Texto(indice_);
+        return QString::fromStdString(ItensDaBarraDeStatus(TextosMostrados(*barra_))[indice_]);
     }
     void setText(QAccessible::Text, const QString&) override {}
 
     QRect rect() const override {
         if (!isValid()) return {};
-        const QRect r = barra_->RetanguloDoPainel(indice_);
+        QRect r;
+        const auto junta = [this, &r](const auto& paineis) {
+            for (int painel : paineis)
+                if (painel < barra_->Quantos()) r |= barra_->RetanguloDoPainel(painel);
+        };
+        if (indice_ == 0) {
+            junta(PainelDoTempo);
+        } else if (indice_ == 1) {
+            junta(PainelDaEscala);
+        } else if (PainelDaLegenda >= barra_->Quantos()) {
+            r = barra_->rect();
+        } else {
+            // The legend's place, shared among the items after the first two.
+            const QRect legenda = barra_->RetanguloDoPainel(PainelDaLegenda);
+            const int partes = Quantos() - 2;
+            const int largura = legenda.width() / partes;
+            r = QRect(legenda.left() + (indice_ - 2) * largura, legenda.top(), largura,
+                      legenda.height());
+        }
         return QRect(barra_->mapToGlobal(r.topLeft()), r.size());
     }
     QAccessible::Role role() const override { return QAccessible::StaticText; }
@@ -47,69 +92,57 @@ public:
     }
 
 private:
+    int Quantos() const {
+        return static_cast<int>(ItensDaBarraDeStatus(TextosMostrados(*barra_)).size());
+    }
+
     QPointer<TBarraDeStatus> barra_;
     int indice_;
 };
 
-// The status bar, its panels as its children. The narrow spacers without bevel or text are left
-// out: they say nothing.
+// The status bar, its results as its children.
 class TAcessivelBarra : public QAccessibleWidget {
 public:
     explicit TAcessivelBarra(TBarraDeStatus* barra)
         : QAccessibleWidget(barra, QAccessible::StatusBar) {}
 
     ~TAcessivelBarra() override {
-        // The panels live as long as the bar's own interface; the cache may have freed them
+        // The items live as long as the bar's own interface; the cache may have freed them
         // already when the program ends.
-        for (const auto& [id, painel] : paineis_)
-            if (QAccessible::accessibleInterface(id) == painel)
+        for (const auto& [id, item] : itens_)
+            if (QAccessible::accessibleInterface(id) == item)
                 QAccessible::deleteAccessibleInterface(id);
     }
 
-    int childCount() const override { return static_cast<int>(Mostrados().size()); }
+    int childCount() const override {
+        return static_cast<int>(ItensDaBarraDeStatus(TextosMostrados(*Barra())).size());
+    }
 
     QAccessibleInterface* child(int indice) const override {
-        const std::vector<int> mostrados = Mostrados();
-        if (indice < 0 || indice >= static_cast<int>(mostrados.size())) return nullptr;
-        return Painel(mostrados[indice]);
+        if (indice < 0 || indice >= childCount()) return nullptr;
+        return Item(indice);
     }
 
     int indexOfChild(const QAccessibleInterface* filho) const override {
-        const std::vector<int> mostrados = Mostrados();
-        for (size_t i = 0; i < mostrados.size(); ++i)
-            if (Painel(mostrados[i]) == filho) return static_cast<int>(i);
+        for (int i = 0; i < childCount(); ++i)
+            if (Item(i) == filho) return i;
         return -1;
     }
 
-    // The interface of the panel of this index, none for a spacer.
-    QAccessibleInterface* Painel(int indice) const {
-        const std::vector<int> mostrados = Mostrados();
-        if (std::find(mostrados.begin(), mostrados.end(), indice) == mostrados.end())
-            return nullptr;
-        if (paineis_.size() < static_cast<size_t>(Barra()->Quantos()))
-            paineis_.resize(Barra()->Quantos(), {0, nullptr});
-        auto& [id, painel] = paineis_[indice];
-        if (!painel) {
-            painel = new TAcessivelPainel(Barra(), indice);
-            id = QAccessible::registerAccessibleInterface(painel);
+    QAccessibleInterface* Item(int indice) const {
+        if (itens_.size() <= static_cast<size_t>(indice)) itens_.resize(indice + 1, {0, nullptr});
+        auto& [id, item] = itens_[indice];
+        if (!item) {
+            item = new TAcessivelItem(Barra(), indice);
+            id = QAccessible::registerAccessibleInterface(item);
         }
-        return painel;
+        return item;
     }
 
 private:
     TBarraDeStatus* Barra() const { return static_cast<TBarraDeStatus*>(widget()); }
 
-    std::vector<int> Mostrados() const {
-        std::vector<int> mostrados;
-        for (int i = 0; i < Barra()->Quantos(); ++i) {
-            const auto& painel = Barra()->Painel(i);
-            if (painel.Bisel != TBarraDeStatus::TBisel::Nenhum || !painel.Texto.isEmpty())
-                mostrados.push_back(i);
-        }
-        return mostrados;
-    }
-
-    mutable std::vector<std::pair<QAccessible::Id, QAccessibleInterface*>> paineis_;
+    mutable std::vector<std::pair<QAccessible::Id, QAccessibleInterface*>> itens_;
 };
 
 } // namespace
@@ -122,8 +155,11 @@ void AnunciaPainel(TBarraDeStatus& barra, int indice) {
     if (!QAccessible::isActive()) return;
     auto* interface = dynamic_cast<TAcessivelBarra*>(QAccessible::queryAccessibleInterface(&barra));
     if (!interface) return;
-    if (QAccessibleInterface* painel = interface->Painel(indice)) {
-        QAccessibleEvent evento(painel, QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&evento);
-    }
+    const auto em = [indice](const auto& paineis) {
+        return std::find(std::begin(paineis), std::end(paineis), indice) != std::end(paineis);
+    };
+    const int item = em(PainelDoTempo) ? 0 : em(PainelDaEscala) ? 1 : -1;
+    if (item < 0 || item >= interface->childCount()) return;
+    QAccessibleEvent evento(interface->Item(item), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&evento);
 }

@@ -112,8 +112,10 @@ void TFormSobre::BitBtn1Click() {
 }
 
 void TFormSobre::keyPressEvent(QKeyEvent* evento) {
+    // Esc closes it, as every other dialog the user knows: through close(), the one road that
+    // frees the dialog.
     if (evento->matches(QKeySequence::Cancel)) {
-        evento->ignore();
+        close();
         return;
     }
     QDialog::keyPressEvent(evento);

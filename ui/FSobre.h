@@ -25,7 +25,7 @@ public:
     void BitBtn1Click();
 
 protected:
-    // Esc does nothing: the dialog has no cancel button.
+    // Esc closes the dialog, as "Fechar" does.
     void keyPressEvent(QKeyEvent* evento) override;
     // The dialog cannot be minimised: a window manager that minimises it anyway gets it back at
     // once, or the modal dialog would leave the main window dead and out of reach.

@@ -2,6 +2,7 @@
 // The plot's text alternative, for a screen reader: what the window shows of the last run, in
 // words, with the very texts of the labels and the status panels (same numbers, same separators).
 #include <string>
+#include <vector>
 
 #include "plot/Textos.h"
 
@@ -20,3 +21,9 @@ struct TEntradasDoGrafico {
 // The results first (height, range, time of flight, scale), then what was launched; GraficoVazio
 // when the texts show no run.
 std::string DescricaoDoGrafico(const TTextos& textos, const TEntradasDoGrafico& entradas);
+
+// What the status bar says to a screen reader, each result with its unit: the time of flight,
+// the scale, then the height and range labels that show ("Tempo no ar: 2,886 segundos", "Escala:
+// 1 metro para 7 pixels", "Altura máxima = 10,204 metros", "Alcance = 40,816 metros"). While no
+// run is shown, the bar's own texts.
+std::vector<std::string> ItensDaBarraDeStatus(const TTextos& textos);

@@ -30,6 +30,8 @@ RESULTADOS_45_20 = {
     "metros": "1",
     "pixels": "7",
 }
+ITENS_DA_BARRA_45_20 = ["Tempo no ar: 2,886 segundos", "Escala: 1 metro para 7 pixels",
+                        RESULTADOS_45_20["altura"], RESULTADOS_45_20["alcance"]]
 # Roles a screen reader takes for a window of its own; none may appear inside one.
 PAPEIS_DE_JANELA = {"frame", "dialog", "alert", "window"}
 # The window's labels that are never shown.
@@ -302,8 +304,7 @@ def principal():
     nomes = [o.name for o in descendentes(janela)]
     for rotulo in ROTULOS_DE_DESENHO:
         confere(rotulo not in nomes, f"{fase}: the hidden design label {rotulo!r} is in the tree")
-    confere(textos_da_barra(janela) == [PAINEIS_FIXOS[0], "", PAINEIS_FIXOS[1], "", "",
-                                        PAINEIS_FIXOS[2]],
+    confere(textos_da_barra(janela) == PAINEIS_FIXOS,
             f"{fase}: status bar texts {textos_da_barra(janela)}")
 
     # The Tab tour, both ways, from the angle field: every stop is announced.
@@ -376,14 +377,13 @@ def principal():
                if o.getRoleName() == "label" and "showing" in estados(o) and o.name]
     for rotulo in (RESULTADOS_45_20["altura"], RESULTADOS_45_20["alcance"]):
         confere(rotulo in rotulos, f"{fase}: no label {rotulo!r} showing among {rotulos}")
-    barra = [PAINEIS_FIXOS[0], RESULTADOS_45_20["tempo"], PAINEIS_FIXOS[1],
-             RESULTADOS_45_20["metros"], RESULTADOS_45_20["pixels"], PAINEIS_FIXOS[2]]
+    # The bar says each result with its unit, the height and the range too.
+    barra = ITENS_DA_BARRA_45_20
     confere(textos_da_barra(janela) == barra,
             f"{fase}: status bar texts {textos_da_barra(janela)}, not {barra}")
     mudancas = {(tipo, nome) for tipo, _, _, nome in eventos[inicio:]}
     esperadas = [("object:property-change:accessible-description", "Gráfico da trajetória")] + [
-        ("object:property-change:accessible-name", RESULTADOS_45_20[c])
-        for c in ("tempo", "metros", "pixels")]
+        ("object:property-change:accessible-name", item) for item in ITENS_DA_BARRA_45_20[:2]]
     for mudanca in esperadas:
         confere(mudanca in mudancas, f"{fase}: no event {mudanca}")
     confere_controles(janela, fase, [
@@ -408,8 +408,7 @@ def principal():
     fase = "after Clear"
     confere(espera(lambda: grafico(janela).description == "Gráfico vazio"),
             f"{fase}: the plot is described {grafico(janela).description!r}")
-    confere(textos_da_barra(janela) == [PAINEIS_FIXOS[0], "", PAINEIS_FIXOS[1], "", "",
-                                        PAINEIS_FIXOS[2]],
+    confere(textos_da_barra(janela) == PAINEIS_FIXOS,
             f"{fase}: status bar texts {textos_da_barra(janela)}")
     confere(espera(lambda: ("text", "Ângulo") in focos(inicio)),
             f"{fase}: focus events {focos(inicio)}, none on the angle field")

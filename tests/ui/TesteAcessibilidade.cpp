@@ -4,16 +4,22 @@
 // accessibility events at all; the events, over the real AT-SPI bus, are the end-to-end test's
 // (tests/e2e/acessibilidade.sh).
 #include <QAccessible>
+#include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "Espera.h"
 #include "Janela.h"
 #include "Versao.h"
 #include "ui/Acessibilidade.h"
+#include "ui/BarraDeStatus.h"
 #include "ui/FSobre.h"
+#include "ui/SpinEdit.h"
 #include "ui/TextoDoGrafico.h"
 
 namespace {
@@ -145,36 +151,100 @@ TEST_F(AcessibilidadeTeste, AGravidadeEUmCampoGiratorioEditavelComValorETexto) {
     EXPECT_EQ(janela->EditGravidade->Value(), 12);
 }
 
-TEST_F(AcessibilidadeTeste, ABarraDeStatusTemOsPaineisComSeusTextos) {
+TEST_F(AcessibilidadeTeste, ABarraDeStatusDizCadaResultadoComSuaUnidade) {
     QAccessibleInterface* barra = NaArvore(janela->Status);
     ASSERT_NE(barra, nullptr);
-    // The spacers (panels 2 and 6) say nothing and are left out.
+    // The panels' own texts while no run is shown; the spacers say nothing and are left out.
     const std::vector<QString> noInicio{QStringLiteral("Tempo no ar"),
-                                        QString(),
                                         QStringLiteral("Escala (metro/pixel)"),
-                                        QString(),
-                                        QString(),
                                         QStringLiteral("tempo: segundos    espaço:metros")};
+    const auto confereItens = [&] {
+        for (int i = 0; i < barra->childCount(); ++i) {
+            QAccessibleInterface* item = barra->child(i);
+            EXPECT_EQ(item->role(), QAccessible::StaticText);
+            EXPECT_EQ(item->parent(), barra);
+            EXPECT_EQ(barra->indexOfChild(item), i);
+            // On the bar, and each on a place of its own, where a reader's review finds it.
+            EXPECT_TRUE(barra->rect().contains(item->rect())) << i;
+            EXPECT_FALSE(item->rect().isEmpty()) << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(item->rect().intersects(barra->child(j)->rect())) << i << " " << j;
+        }
+    };
     EXPECT_EQ(TextosDaBarra(), noInicio);
-    for (int i = 0; i < barra->childCount(); ++i) {
-        QAccessibleInterface* painel = barra->child(i);
-        EXPECT_EQ(painel->role(), QAccessible::StaticText);
-        EXPECT_EQ(painel->parent(), barra);
-        EXPECT_EQ(barra->indexOfChild(painel), i);
-        EXPECT_TRUE(barra->rect().contains(painel->rect())) << i;
-    }
+    confereItens();
 
+    // A run: every result with its unit, the height and the range too, though their labels are
+    // on the plot. The panels show what they always showed.
     Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
     ASSERT_TRUE(Bloqueada());
-    const std::vector<QString> depois{QStringLiteral("Tempo no ar"),
-                                      QStringLiteral("2,886 segundos"),
-                                      QStringLiteral("Escala (metro/pixel)"),
-                                      QStringLiteral("1"),
-                                      QStringLiteral("7"),
-                                      QStringLiteral("tempo: segundos    espaço:metros")};
+    const std::vector<QString> depois{QStringLiteral("Tempo no ar: 2,886 segundos"),
+                                      QStringLiteral("Escala: 1 metro para 7 pixels"),
+                                      QStringLiteral("Altura máxima = 10,204 metros"),
+                                      QStringLiteral("Alcance = 40,816 metros")};
     EXPECT_EQ(TextosDaBarra(), depois);
+    confereItens();
+    EXPECT_EQ(janela->Status->Texto(1), QStringLiteral("2,886 segundos"));
+    EXPECT_EQ(janela->Status->Texto(4), QStringLiteral("1"));
     QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
     EXPECT_EQ(TextosDaBarra(), noInicio);
+
+    // Zero gravity: "M.U." in words.
+    Lanca(QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("0"));
+    ASSERT_TRUE(Bloqueada());
+    ASSERT_FALSE(TextosDaBarra().empty());
+    EXPECT_EQ(TextosDaBarra().front(), QStringLiteral("Tempo no ar: M.U. (movimento uniforme)"));
+}
+
+// A field's text is one run of attributes: a reader that joins the runs reads it whole.
+TEST_F(AcessibilidadeTeste, OTextoDeCadaCampoEUmaSoCorridaDeAtributos) {
+    const std::pair<QWidget*, QLineEdit*> campos[] = {
+        {janela->EditAngulo, janela->EditAngulo},
+        {janela->EditVelocidade, janela->EditVelocidade},
+        {janela->EditGravidade, janela->EditGravidade->Editor()},
+    };
+    for (const auto& [campo, editor] : campos) {
+        SCOPED_TRACE(campo->objectName().toStdString());
+        editor->setText(QStringLiteral("95"));
+        QAccessibleTextInterface* texto = NaArvore(campo)->textInterface();
+        ASSERT_NE(texto, nullptr);
+        EXPECT_EQ(texto->text(0, texto->characterCount()), QStringLiteral("95"));
+        for (int posicao = 0; posicao <= 2; ++posicao) {
+            int inicio = -1, fim = -1;
+            texto->attributes(posicao, &inicio, &fim);
+            EXPECT_EQ(inicio, 0) << posicao;
+            EXPECT_EQ(fim, 2) << posicao;
+        }
+        // Each character where the field shows it, left to right.
+        const QRect nove = texto->characterRect(0), cinco = texto->characterRect(1);
+        EXPECT_FALSE(nove.isEmpty());
+        EXPECT_LT(nove.left(), cinco.left());
+        EXPECT_EQ(texto->offsetAtPoint(cinco.center()), 1);
+    }
+}
+
+// The window has no default button: Qt's "the focused button is the default" is not reported,
+// whatever holds the focus.
+TEST_F(AcessibilidadeTeste, NenhumBotaoSeDizPadrao) {
+    const auto padroes = [&] {
+        std::vector<std::string> nomes;
+        for (QPushButton* botao :
+             {janela->BGrafico, janela->BLimpar, janela->BitBtn1, janela->BSair})
+            if (NaArvore(botao)->state().defaultButton)
+                nomes.push_back(botao->objectName().toStdString());
+        return nomes;
+    };
+    for (QWidget* foco : std::initializer_list<QWidget*>{janela->EditAngulo, janela->BGrafico,
+                                                         janela->BitBtn1, janela->BSair}) {
+        SCOPED_TRACE(foco->objectName().toStdString());
+        foco->setFocus();
+        ESPERA_QUE(foco->hasFocus());
+        // Qt's own answer, which a reader would otherwise hear.
+        if (auto* botao = qobject_cast<QPushButton*>(foco)) {
+            EXPECT_TRUE(botao->isDefault());
+        }
+        EXPECT_EQ(padroes(), std::vector<std::string>{});
+    }
 }
 
 // The plot says what the window shows: each result label that shows and the status panels.
@@ -360,7 +430,8 @@ TEST(DescricaoDoGrafico, JuntaOsResultadosComSuasUnidadesEOQueFoiLancado) {
          "minutos. Escala: 180 metros para 1 pixel. "},
         {"uniforme oblíquo",
          textos({"", 544, 136, false}, {"Movimento Uniforme", 100, 385, true}, "M.U.", "1", "1"),
-         "Movimento Uniforme. Tempo no ar: M.U. Escala: 1 metro para 1 pixel. "},
+         "Movimento Uniforme. Tempo no ar: M.U. (movimento uniforme). Escala: 1 metro para 1 "
+         "pixel. "},
         {"rotulo escondido nao conta",
          textos({"Altura máxima = 1,000 metros", 30, 196, false},
                 {"Alcance = 0,000 metros", 15, 385, true}, "1,000 segundos", "1", "8"),

@@ -2,6 +2,7 @@
 // into lines that fit (at blanks, inside a word only when it is wider than a line), scrolling when
 // it would pass the screen's height, and the box within the screen.
 #include <QFontMetrics>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -11,6 +12,7 @@
 #include <memory>
 
 #include "Janela.h"
+#include "plataforma/Caixas.h"
 #include "plataforma/CaixasQt.h"
 #include "plataforma/LinhasQt.h"
 
@@ -182,5 +184,40 @@ TEST_P(CaixaNaTela, TituloETextoInteiros) {
 
 INSTANTIATE_TEST_SUITE_P(Caixas, CaixaNaTela, ::testing::ValuesIn(casosDeCaixa),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// ---- what a screen reader says when the box opens ------------------------------------
+
+TEST(CaixaFalada, OTextoInteiroOuSuaAberturaOQueFaltaESeuFecho) {
+    const QString fecho = QStringLiteral("' is not a valid floating point value.");
+    const QString longo = QStringLiteral("'") + QString(40000, u'7') + fecho;
+    const struct {
+        const char* nome;
+        QString texto;
+        QString falado;
+    } casos[] = {
+        {"Curto", QStringLiteral("Você esqueceu de informar algum dado!"),
+         QStringLiteral("Você esqueceu de informar algum dado!")},
+        {"ComLinhas", QStringLiteral("Digite os dados corretamente: \n\n0 < angulo <= 90 "),
+         QStringLiteral("Digite os dados corretamente: \n\n0 < angulo <= 90 ")},
+        {"QuaseLongo", QString(260, u'a'), QString(260, u'a')},
+        // The quoted text's direction marks are not read.
+        {"ComIsolamento", QStringLiteral("'\u20684.5\u2069' is not a valid floating point value."),
+         QStringLiteral("'4.5' is not a valid floating point value.")},
+        // The closing words begin after a blank; the 40 003 characters before them, less the
+        // 160 of the opening, are counted, in the user's digits.
+        {"Longo", longo,
+         QStringLiteral("'") + QString(159, u'7') + QStringLiteral("… (mais ") +
+             QLocale().toString(39843) + QStringLiteral(" caracteres) … ") +
+             QStringLiteral("is not a valid floating point value.")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        EXPECT_EQ(TextoFaladoDaCaixa(caso.texto), caso.falado);
+        // The box says it as its description, which a reader speaks when the box opens.
+        std::unique_ptr<QMessageBox> caixa(
+            CriaCaixa(TCaixa{"Erro na Entrada de Dados", caso.texto.toStdString(), TIcone::Aviso}));
+        EXPECT_EQ(caixa->accessibleDescription(), caso.falado);
+    }
+}
 
 } // namespace

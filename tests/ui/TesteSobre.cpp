@@ -253,6 +253,8 @@ INSTANTIATE_TEST_SUITE_P(
                     }},
         TFechamento{"Espaco",
                     [](TFormSobre& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Space); }},
+        TFechamento{"Esc",
+                    [](TFormSobre& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Escape); }},
         TFechamento{"CliqueEmFechar",
                     [](TFormSobre& d) {
                         QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {},
@@ -262,21 +264,6 @@ INSTANTIATE_TEST_SUITE_P(
         // system.
         TFechamento{"CaixaDeFechar", [](TFormSobre& d) { d.windowHandle()->close(); }}),
     [](const testing::TestParamInfo<TFechamento>& info) { return std::string(info.param.nome); });
-
-TEST(Sobre, EscNaoFechaNada) {
-    const auto abertura = AbreSobre([](TFormSobre& d) {
-        ESPERA_QUE(d.BitBtn1->hasFocus());
-        QTest::keyClick(d.windowHandle(), Qt::Key_Escape);
-        QTest::qWait(50);
-        EXPECT_TRUE(d.isVisible());
-        EXPECT_EQ(QApplication::activeModalWidget(), &d);
-        // Still working afterwards: Enter closes it.
-        QTest::keyClick(d.windowHandle(), Qt::Key_Return);
-        ESPERA_QUE(!d.isVisible());
-    });
-    EXPECT_FALSE(abertura.ficouAberto);
-    EsperaDestruido(abertura);
-}
 
 TEST(Sobre, CadaAberturaUmDialogoNovoNoMesmoLugarEJanelaBloqueada) {
     // A stand-in for the main window, somewhere else on the screen.

@@ -1,0 +1,491 @@
+#!/usr/bin/python3
+"""What a blind student hears: the real screen reader (Orca) over the program, driven by real keys.
+
+Runs inside a private D-Bus session (dbus-run-session) with DISPLAY set to a private X server and
+HOME set to a scratch home whose ALSA default device is a null sink: starts the accessibility bus,
+openbox, speech-dispatcher, Orca with a debug log and the program, types with xdotool, and reads
+what Orca says from the "SPEECH OUTPUT" lines of its log, waiting on the log, never on the clock.
+
+Usage: orca.py KOPLA SCRATCH_DIR
+Exit status: 0 passed, 1 failed.
+"""
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import time
+
+kopla, scratch = sys.argv[1], sys.argv[2]
+TITULO = "KOPLA - Balistrel"
+TITULO_AVISO = "Erro na Entrada de Dados"
+# How long Orca may take to say something: generous, for a loaded machine, where the keys can
+# wait long on their way through the accessibility bus.
+PRAZO = 30
+
+falhas = []
+
+
+def falha(texto):
+    falhas.append(texto)
+    print("FAIL: " + texto, flush=True)
+
+
+# --- processes ------------------------------------------------------------------------------
+
+processos = []
+
+
+def inicia(nome, argumentos, **extra):
+    ambiente = dict(os.environ, **extra)
+    log = open(os.path.join(scratch, nome + ".log"), "w")
+    processo = subprocess.Popen(argumentos, env=ambiente, stdout=log, stderr=subprocess.STDOUT)
+    processos.append(processo)
+    return processo
+
+
+def termina_todos():
+    for processo in reversed(processos):
+        if processo.poll() is None:
+            processo.terminate()
+            try:
+                processo.wait(5)
+            except subprocess.TimeoutExpired:
+                processo.kill()
+                processo.wait()
+
+
+def espera(condicao, segundos=PRAZO):
+    limite = time.monotonic() + segundos
+    while time.monotonic() < limite:
+        if condicao():
+            return True
+        time.sleep(0.05)
+    return condicao()
+
+
+# --- what Orca says -------------------------------------------------------------------------
+
+class Fala:
+    """The utterances of Orca's debug log, read as it grows. A logged line starts with its time;
+    the lines of a multi-line utterance go on indented."""
+
+    INICIO = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+    FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+|\{[^{}]*\}|None)?\s*$", re.S)
+
+    def __init__(self, caminho):
+        self.caminho = caminho
+        self.lido = 0
+        self.resto = ""
+        self.bloco = None
+        self.falas = []
+
+    def _fecha_bloco(self):
+        if self.bloco is not None:
+            m = self.FALA.match(self.bloco)
+            if m:
+                self.falas.append(m.group(1))
+        self.bloco = None
+
+    def le(self):
+        try:
+            with open(self.caminho, encoding="utf-8", errors="replace") as arquivo:
+                arquivo.seek(self.lido)
+                novo = arquivo.read()
+                self.lido = arquivo.tell()
+        except FileNotFoundError:
+            return
+        linhas = (self.resto + novo).split("\n")
+        self.resto = linhas.pop()
+        for linha in linhas:
+            inicio = self.INICIO.match(linha)
+            if inicio:
+                self._fecha_bloco()
+                corpo = linha[inicio.end():]
+                if corpo.startswith("SPEECH OUTPUT: "):
+                    self.bloco = corpo
+            elif self.bloco is not None:
+                self.bloco += "\n" + linha.strip()
+        # An utterance is complete once the next line of the log has begun.
+
+    def marca(self):
+        self.le()
+        return len(self.falas)
+
+    def desde(self, marca):
+        self.le()
+        return self.falas[marca:]
+
+
+fala = Fala(os.path.join(scratch, "orca-debug.log"))
+
+
+def normaliza(texto):
+    return " ".join(texto.split())
+
+
+def achados(marca, esperados):
+    """Whether the expected phrases were said after the mark, in this order (each a text, found
+    within one utterance, or a compiled pattern)."""
+    falas = [normaliza(f) for f in fala.desde(marca)]
+    i = 0
+    for esperado in esperados:
+        while i < len(falas):
+            dito = falas[i]
+            if (esperado.search(dito) if isinstance(esperado, re.Pattern)
+                    else normaliza(esperado) in dito):
+                break
+            i += 1
+        else:
+            return False
+    return True
+
+
+def mostra(esperado):
+    return esperado.pattern if isinstance(esperado, re.Pattern) else repr(esperado)
+
+
+def ouve(fase, marca, *esperados, prazo=PRAZO):
+    """Waits until Orca has said the phrases, in order, after the mark; a miss fails the phase
+    with what Orca did say."""
+    if espera(lambda: achados(marca, esperados), prazo):
+        return True
+    falha(f"{fase}: Orca did not say {', '.join(mostra(e) for e in esperados)}; it said:\n"
+          + "\n".join(f"    {f!r}" for f in fala.desde(marca)))
+    return False
+
+
+def quieto(segundos=1.5, prazo=PRAZO):
+    """Waits until Orca has said nothing new for a while: what a step said is then all said."""
+    ultimo = [fala.marca(), time.monotonic()]
+
+    def parou():
+        agora = fala.marca()
+        if agora != ultimo[0]:
+            ultimo[:] = [agora, time.monotonic()]
+        return time.monotonic() - ultimo[1] >= segundos
+    espera(parou, prazo)
+
+
+def nao_ouve(fase, marca, proibido, porque):
+    """Fails when an utterance after the mark matches the pattern."""
+    ditos = [f for f in fala.desde(marca) if proibido.search(normaliza(f))]
+    if ditos:
+        falha(f"{fase}: {porque}: Orca said {ditos}; all it said:\n"
+              + "\n".join(f"    {f!r}" for f in fala.desde(marca)))
+
+
+# --- keys -----------------------------------------------------------------------------------
+
+def tecla(*teclas):
+    subprocess.run(["xdotool", "key", "--delay", "120"] + list(teclas), check=True)
+
+
+def digita(texto):
+    subprocess.run(["xdotool", "type", "--delay", "120", texto], check=True)
+
+
+def com_orca(*teclas):
+    """Keys pressed with the Orca key (Insert, in the desktop layout) held down."""
+    subprocess.run(["xdotool", "keydown", "Insert"], check=True)
+    try:
+        tecla(*teclas)
+    finally:
+        subprocess.run(["xdotool", "keyup", "Insert"], check=True)
+
+
+def cola(texto):
+    """Puts the text in the clipboard and pastes it with Ctrl+V (replacing the field's text)."""
+    dono = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"],
+                            stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                            stderr=subprocess.DEVNULL)
+    processos.append(dono)
+    dono.stdin.write(texto.encode())
+    dono.stdin.close()
+    espera(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"],
+                                  capture_output=True).stdout == texto.encode(), 5)
+    tecla("ctrl+a", "ctrl+v")
+
+
+def limpa_campo():
+    tecla("ctrl+a", "BackSpace")
+
+
+# --- the session ----------------------------------------------------------------------------
+
+def prepara_orca():
+    """Orca's preferences: the desktop layout, Brazilian Portuguese, no key echo (the keys a test
+    types are not what is asserted), speech through speech-dispatcher."""
+    preferencias = os.path.join(scratch, "orca")
+    os.makedirs(preferencias, exist_ok=True)
+    geral = {
+        "keyboardLayout": 1,
+        "orcaModifierKeys": ["Insert", "KP_Insert"],
+        "enableKeyEcho": False,
+        "enableEchoByCharacter": False,
+        "enableEchoByWord": False,
+        "speechServerFactory": "orca.speechdispatcherfactory",
+        "enableSpeech": True,
+        "enableTutorialMessages": False,
+    }
+    with open(os.path.join(preferencias, "user-settings.conf"), "w") as arquivo:
+        json.dump({"general": geral, "pronunciations": {}, "keybindings": {},
+                   "profiles": {"default": {"profile": ["Default", "default"]}}}, arquivo)
+    # Orca writes its log block by block; line by line it can be read while Orca runs. With
+    # --debug-file Orca logs every detail of every event, which slows it down on a loaded
+    # machine; what it says is logged at the information level, which is enough.
+    site = os.path.join(scratch, "site")
+    os.makedirs(site, exist_ok=True)
+    with open(os.path.join(site, "sitecustomize.py"), "w") as arquivo:
+        arquivo.write(
+            "import builtins, os, sys\n"
+            "_log = os.environ.get('KOPLA_ORCA_LOG')\n"
+            "_open = builtins.open\n"
+            "def _linha_a_linha(arquivo, modo='r', buffering=-1, *a, **k):\n"
+            "    if _log and buffering == -1 and 'w' in modo and arquivo == _log:\n"
+            "        buffering = 1\n"
+            "        debug = sys.modules.get('orca.debug')\n"
+            "        if debug is not None:\n"
+            "            debug.debugLevel = debug.LEVEL_INFO\n"
+            "    return _open(arquivo, modo, buffering, *a, **k)\n"
+            "builtins.open = _linha_a_linha\n")
+    return preferencias, site
+
+
+def inicia_sessao():
+    # The accessibility bus first: Qt and Orca look for it and do not start it.
+    subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus",
+                    "/org/a11y/bus", "org.a11y.Bus.GetAddress"], check=True,
+                   stdout=subprocess.DEVNULL)
+    inicia("openbox", ["openbox", "--sm-disable"])
+    # speech-dispatcher in the foreground, ours to end; Orca finds its socket. Debian's settings,
+    # with the sound through ALSA (whose default device is a null sink in our home): with no
+    # PulseAudio to open, the synthesizer blocks, and Orca with it.
+    configuracao = os.path.join(scratch, "speech-dispatcher")
+    shutil.copytree("/etc/speech-dispatcher", configuracao)
+    with open(os.path.join(configuracao, "speechd.conf"), "a") as arquivo:
+        arquivo.write('\nAudioOutputMethod "alsa"\n')
+    inicia("speech-dispatcher", ["speech-dispatcher", "--run-single", "--timeout", "0",
+                                 "--config-dir", configuracao])
+    soquete = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher",
+                           "speechd.sock")
+    if not espera(lambda: os.path.exists(soquete)):
+        falha("speech-dispatcher did not start")
+        return False
+    preferencias, site = prepara_orca()
+    log = os.path.join(scratch, "orca-debug.log")
+    inicia("orca", ["orca", "-u", preferencias, "--debug-file=" + log],
+           PYTHONPATH=site, KOPLA_ORCA_LOG=log, LANG="pt_BR.UTF-8", LANGUAGE="pt_BR:pt")
+    # Ready once it has said its first words.
+    if not espera(lambda: fala.marca() > 0, 60):
+        falha("Orca said nothing at start")
+        return False
+    return True
+
+
+def inicia_programa():
+    marca = fala.marca()
+    inicia("kopla", [kopla], QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb",
+           QT_SCALE_FACTOR="1", LANG="pt_BR.UTF-8", LC_ALL="", LC_NUMERIC="")
+    return ouve("start", marca, TITULO, "Ângulo")
+
+
+# --- the student's steps --------------------------------------------------------------------
+
+# Every stop of the Tab tour, as Orca names it.
+PARADAS = ["Ângulo", "Velocidade Inicial", "Gravidade (x10)", "Gráfico", "Sobre...", "Sair"]
+NAO_SELECIONADO = re.compile(r"não selecionado", re.I)
+
+
+def volta_de_tab():
+    inicio = fala.marca()
+    for chave, ordem in (("Tab", PARADAS[1:] + PARADAS[:1]),
+                         ("shift+Tab", PARADAS[-1:0:-1] + PARADAS[:1])):
+        for parada in ordem:
+            marca = fala.marca()
+            tecla(chave)
+            ouve(f"{chave} tour", marca, parada)
+    quieto()
+    nao_ouve("Tab tour", inicio, NAO_SELECIONADO, "noise on leaving a field")
+
+
+def caixa(fase, titulo, *mensagem, volta=None, fecha="Return"):
+    """Enter has opened a box: its title and message are said without asking; closing it, the
+    field the focus returns to is said."""
+    marca = fala.marca()
+    tecla("Return")
+    ouve(fase, marca, titulo, *mensagem)
+    marca = fala.marca()
+    tecla(fecha)
+    if volta:
+        ouve(f"{fase}, closed", marca, *volta)
+
+
+def campo_lido_inteiro(fase, marca, valor):
+    """The field's value said whole, and never with its last character cut off."""
+    ouve(fase, marca, re.compile(rf"(?<![\d,]){re.escape(valor)}(?![\d,])"))
+    quieto()
+    cortado = valor[:-1]
+    nao_ouve(fase, marca, re.compile(rf"(?<![\d,]){re.escape(cortado)}(?![\d,])"),
+             f"{valor!r} read as {cortado!r}")
+
+
+def baloes():
+    """A refused key shows a balloon under the field, and Orca says it."""
+    for chave, texto in (("a", "Digite só algarismos, e a vírgula para frações: 4,5"),
+                         ("a", "Digite só algarismos, e a vírgula para frações: 4,5"),
+                         ("period", "Use a vírgula para frações: 4,5")):
+        marca = fala.marca()
+        tecla(chave)
+        ouve(f"the key {chave!r} refused in the angle field", marca, texto)
+    # Leaving the field, its plain name comes back unsaid; the next control is read as usual.
+    marca = fala.marca()
+    tecla("Tab")
+    ouve("Tab after the balloons", marca, "Velocidade Inicial")
+    marca = fala.marca()
+    tecla("shift+Tab")
+    ouve("back in the angle field", marca, "Ângulo")
+    quieto()
+    nao_ouve("back in the angle field", marca, re.compile("Digite só|Use a vírgula"),
+             "the balloon's text outlived the balloon")
+
+
+def caixas():
+    # All empty: the first warning.
+    caixa("Enter with the fields empty", TITULO_AVISO, "Você esqueceu de informar algum dado!",
+          volta=["Ângulo"])
+
+    # Out of range: the second warning; the fields read whole when the focus comes back.
+    digita("95")
+    tecla("Tab")
+    digita("20")
+    caixa("95°, 20 m/s", TITULO_AVISO, "Digite os dados corretamente",
+          "0 < angulo <= 90", "Velocidade Inicial > 0", "Gravidade >= 0")
+    marca = fala.marca()
+    campo_lido_inteiro("the speed field after the box closed", marca, "20")
+    saida = marca = fala.marca()
+    tecla("shift+Tab")
+    campo_lido_inteiro("Shift+Tab to the angle field", marca, "95")
+    marca = fala.marca()
+    tecla("Tab")
+    campo_lido_inteiro("Tab to the speed field", marca, "20")
+    nao_ouve("Tab between filled fields", saida, NAO_SELECIONADO,
+             "noise on leaving a field")
+
+    # A launch the plot cannot show: the third warning.
+    limpa_campo()
+    digita("4000000")
+    tecla("shift+Tab")
+    limpa_campo()
+    digita("45")
+    caixa("45°, 4000000 m/s", TITULO_AVISO, "Não é possível desenhar este lançamento",
+          "pequena ou grande demais para a escala do gráfico", volta=["Ângulo"])
+
+    # A pasted text that is no number: the error box, back in the angle field.
+    cola("4.5")
+    caixa("a pasted 4.5", os.path.basename(kopla),
+          "'4.5' is not a valid floating point value.", volta=["Ângulo", "4.5"])
+
+    # A long one: its opening and how much is left.
+    cola("a" * 2000)
+    caixa("a pasted text of 2000 characters", os.path.basename(kopla),
+          "'aaaaaaaaaa", re.compile(r"mais 1\.\d\d\d caracteres"),
+          "is not a valid floating point value.", volta=["Ângulo"])
+
+
+def lancamento():
+    # From the angle field, where the last box left the focus.
+    limpa_campo()
+    digita("45")
+    tecla("Tab")
+    limpa_campo()
+    digita("20")
+    marca = fala.marca()
+    tecla("Return")
+    ouve("the launch 45°, 20 m/s", marca, "Altura máxima = 10,204 metros",
+         "Alcance = 40,816 metros", "2,886 segundos", "1 metro para 7 pixels")
+    # On the plot, "where am I" reads them again.
+    quieto()
+    marca = fala.marca()
+    tecla("KP_Enter")
+    ouve("where am I on the plot", marca, "Gráfico da trajetória",
+         "Altura máxima = 10,204 metros", "Alcance = 40,816 metros")
+
+
+def barra_de_status_no_inicio():
+    """Before a launch the bar says its own texts; the window has no default button, and the
+    last button the tour passed is not named as one."""
+    quieto()
+    marca = fala.marca()
+    com_orca("KP_Enter", "KP_Enter")
+    ouve("read status bar at start", marca, "Tempo no ar", "Escala (metro/pixel)")
+    quieto()
+    nao_ouve("read status bar at start", marca, re.compile("Botão padrão"),
+             "a default button named in a window without one")
+
+
+def barra_de_status():
+    quieto()
+    marca = fala.marca()
+    com_orca("KP_Enter", "KP_Enter")
+    ouve("read status bar", marca, "Tempo no ar: 2,886 segundos",
+         "Escala: 1 metro para 7 pixels", "Altura máxima = 10,204 metros",
+         "Alcance = 40,816 metros")
+    quieto()
+    nao_ouve("read status bar", marca, re.compile("Botão padrão"),
+             "a default button named in a window without one")
+
+
+def revisao_plana():
+    quieto()
+    marca = fala.marca()
+    tecla("KP_Add", "KP_Add")
+    ouve("flat review, say all", marca, "Altura máxima = 10,204 metros",
+         "Alcance = 40,816 metros")
+    quieto()
+    tecla("KP_Subtract")  # out of flat review
+    quieto()
+
+
+def sobre():
+    # From the plot: Tab to "Limpar", to "Sobre...".
+    tecla("Tab")
+    marca = fala.marca()
+    tecla("Tab")
+    ouve("Tab to Sobre...", marca, "Sobre...")
+    marca = fala.marca()
+    tecla("Return")
+    ouve("About opened", marca, "KOPLA", "BALISTREL", "Fechar")
+    marca = fala.marca()
+    tecla("Escape")
+    ouve("About closed with Escape", marca, "Sobre...")
+
+
+def principal():
+    if not inicia_sessao() or not inicia_programa():
+        return
+    volta_de_tab()
+    barra_de_status_no_inicio()
+    baloes()
+    caixas()
+    lancamento()
+    barra_de_status()
+    revisao_plana()
+    sobre()
+
+
+if __name__ == "__main__":
+    try:
+        principal()
+    finally:
+        termina_todos()
+        # Everything Orca said, for the record.
+        with open(os.path.join(scratch, "fala.txt"), "w") as transcricao:
+            transcricao.writelines(f"{f!r}\n" for f in fala.desde(0))
+
+    if falhas:
+        print(f"{len(falhas)} expectations failed")
+        sys.exit(1)
+    print("passed: the Tab tour, the balloons, the boxes, fields read whole, a launch, read "
+          "status bar, flat review, About closed with Escape")
