@@ -14,7 +14,7 @@ arquivos_do_pacote() {
     printf '%s\n' /usr/bin/kopla /usr/share/applications/"$id".desktop \
         /usr/share/metainfo/"$id".metainfo.xml /usr/share/icons/hicolor/scalable/apps/"$id".svg \
         /usr/share/icons/hicolor/32x32/apps/"$id".png /usr/share/man/man1/kopla.1.gz \
-        /usr/share/doc/kopla/copyright
+        /usr/share/doc/kopla/copyright /usr/share/doc/kopla/guia-do-professor.md
 }
 
 # 45°, 20 m/s and Enter, typed into the window last found.
