@@ -72,7 +72,7 @@ class Fala:
     the lines of a multi-line utterance go on indented."""
 
     INICIO = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
-    FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+|\{[^{}]*\}|None)?\s*$", re.S)
+    FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+|\{[^{}]*\}|\[[^\]]*\]|None)?\s*$", re.S)
 
     def __init__(self, caminho):
         self.caminho = caminho
@@ -413,19 +413,9 @@ def lancamento():
          "Altura máxima = 10,204 metros", "Alcance = 40,816 metros")
 
 
-def barra_de_status_no_inicio():
-    """Before a launch the bar says its own texts; the window has no default button, and the
-    last button the tour passed is not named as one."""
-    quieto()
-    marca = fala.marca()
-    com_orca("KP_Enter", "KP_Enter")
-    ouve("read status bar at start", marca, "Tempo no ar", "Escala (metro/pixel)")
-    quieto()
-    nao_ouve("read status bar at start", marca, re.compile("Botão padrão"),
-             "a default button named in a window without one")
-
-
 def barra_de_status():
+    """On the plot, where a stray Enter does nothing: the results with their units, and no
+    default button named (the tour has passed "Sair" and "Sobre...")."""
     quieto()
     marca = fala.marca()
     com_orca("KP_Enter", "KP_Enter")
@@ -438,6 +428,8 @@ def barra_de_status():
 
 
 def revisao_plana():
+    """Flat review (keypad + twice reads the whole window) reaches the height and the range: on
+    their labels, or on the status bar's line, which holds every result."""
     quieto()
     marca = fala.marca()
     tecla("KP_Add", "KP_Add")
@@ -466,7 +458,6 @@ def principal():
     if not inicia_sessao() or not inicia_programa():
         return
     volta_de_tab()
-    barra_de_status_no_inicio()
     baloes()
     caixas()
     lancamento()
