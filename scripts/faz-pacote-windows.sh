@@ -76,6 +76,7 @@ acha_dll() { # name: its path in the DLL folders, whatever the case of the impor
 }
 
 # Breadth first through the imports; each DLL found is copied beside the program once.
+de_pacotes=() # those of this machine's packages (the MinGW runtime)
 fila=("$programa")
 cp "$programa" "$pasta/"
 for p in "${plugins[@]}"; do
@@ -93,6 +94,7 @@ while [ ${#fila[@]} -gt 0 ]; do
         destino=$pasta/$(basename "$caminho")
         [ -e "$destino" ] && continue
         cp "$caminho" "$destino"
+        [[ $caminho == "$qt"/* ]] || de_pacotes+=("$caminho")
         fila+=("$caminho")
     done < <(importa "$binario")
 done
@@ -100,9 +102,38 @@ find "$pasta" -iname '*.dll' -o -iname '*.exe' | while read -r b; do
     x86_64-w64-mingw32-strip --strip-unneeded "$b"
 done
 
-# The fonts the window is drawn with, and Qt's own texts in Portuguese.
+# The faces the window is drawn with, which the build put beside the program with their
+# licences, and Qt's own texts in Portuguese.
+fontes=$(dirname "$programa")/fonts
+compgen -G "$fontes/*.ttf" >/dev/null || { echo "No fonts in $fontes" >&2; exit 1; }
+cp -r "$fontes" "$pasta/fonts"
 mkdir -p "$pasta/translations"
 cp /usr/share/qt6/translations/qtbase_pt*.qm "$pasta/translations/"
+
+# The licences: the program's, and Debian's copyright file of each source the folder holds code
+# or data from (the MinGW runtime's DLLs by their packages; Qt, GMP and MPFR, built here from
+# Debian's sources, by a package of the same source on this machine).
+licencas=$pasta/licencas
+mkdir -p "$licencas"
+cp LICENSE "$licencas/kopla.txt"
+copyright() { # package, name of the copy
+    cp "/usr/share/doc/$1/copyright" "$licencas/$2.txt"
+}
+da_fonte() { # source package: an installed binary package of it that carries the copyright file
+    dpkg-query -W -f '${source:Package} ${Package} ${db:Status-Abbrev}\n' |
+        awk -v f="$1" '$1 == f && $3 == "ii" { print $2 }' | while read -r p; do
+        [ -f "/usr/share/doc/$p/copyright" ] && { echo "$p"; break; }
+    done
+}
+for fonte in qt6-base gmp mpfr4 qt6-translations; do
+    p=$(da_fonte "$fonte")
+    [ -n "$p" ] || { echo "No installed package of $fonte carries its copyright file" >&2; exit 1; }
+    copyright "$p" "$fonte"
+done
+for dll in "${de_pacotes[@]}"; do
+    p=$(dpkg -S "$dll" | head -n 1 | cut -d: -f1)
+    copyright "$p" "$p"
+done
 
 # The same date on every file, so that the same build gives the same zip.
 find "$pasta" -exec touch -d "$(campo_cmake KOPLA_DATA_VERSAO) 12:00:00 UTC" {} +

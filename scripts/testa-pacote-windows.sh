@@ -17,8 +17,8 @@ source scripts/pacote-comum.sh
 
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
-requer "$wine" "$wineserver" wixl msiinfo unzip x86_64-w64-mingw32-objdump strings Xvfb openbox \
-    xdotool xwininfo xwd convert compare od
+requer "$wine" "$wineserver" wixl msiinfo unzip x86_64-w64-mingw32-objdump strings wrestool Xvfb \
+    openbox xdotool xwininfo xwd convert compare od
 
 build=$(realpath -m "${BUILD_WIN:-build-win}")
 msi=$build/kopla-$versao-x64.msi
@@ -154,6 +154,17 @@ for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll; do
 done
 [ -n "$(find "$instalado/translations" -name 'qtbase_pt_BR.qm' 2>/dev/null)" ] ||
     falha "no Qt translations in $instalado/translations"
+
+# The program's own icon and version record, as Explorer shows them (data/kopla.rc.in).
+wrestool -x -t14 "$instalado/$executavel" >"$dir/programa.ico" 2>/dev/null
+[ "$(compare -metric AE "$dir/programa.ico" data/icones/kopla.ico null: 2>&1)" = 0 ] ||
+    falha "$executavel does not carry data/icones/kopla.ico"
+registro=$(strings -n 1 -a -el "$instalado/$executavel")
+for par in "ProductVersion=$versao" "CompanyName=$autor" "ProductName=$(campo_cmake KOPLA_NOME_LONGO)" \
+    "OriginalFilename=$executavel"; do
+    grep -A1 -xF "${par%%=*}" <<<"$registro" | tail -n 1 | grep -qxF "${par#*=}" ||
+        falha "the version record of $executavel has no ${par%%=*} \"${par#*=}\""
+done
 
 saida=$(timeout 60 "$wine" "$instalado/$executavel" --version 2>/dev/null | tr -d '\r')
 [ "$saida" = "kopla $versao" ] || falha "kopla.exe --version printed \"$saida\""
