@@ -192,7 +192,7 @@ lanca_e_guarda() { # name: the launch typed into the program last started, its p
 }
 compara() { # name
     local diferentes
-    [ -f "$build/lancamento-$1.png" ] || return
+    [ -f "$build/lancamento-$1.png" ] && [ -f "$referencia" ] || return
     diferentes=$(compare -metric AE "$referencia" "$build/lancamento-$1.png" null: 2>&1)
     [ "$diferentes" = 0 ] ||
         falha "$1: $diferentes pixels differ from the Linux program's picture ($build/lancamento-*.png)"
