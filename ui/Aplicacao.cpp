@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include "Versao.h"
+#include "ui/Fontes.h"
 
 void ConfiguraAplicacao(QApplication& app) {
     // The icon is compiled into a static library: its registration must be pulled in by hand.
@@ -22,4 +23,5 @@ void ConfiguraAplicacao(QApplication& app) {
     if (QImageReader::supportedImageFormats().contains("svg"))
         icone.addFile(QStringLiteral(":/kopla/kopla.svg"));
     app.setWindowIcon(icone);
+    CarregaFontesDoPrograma();
 }
