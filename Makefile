@@ -3,7 +3,7 @@
 # make test-arm64 : the whole suite cross-built for arm64 and run under qemu-user (build-arm64/)
 # make test-soft  : the whole suite with the software extended type on x86-64 (build-soft/)
 # make deb  : the Debian package, build-deb/kopla_<version>_<arch>.deb (ARCH=amd64, or arm64 cross-built)
-# make windows : kopla.exe and the scenario runner for Windows x86-64 (build-win/)
+# make windows : kopla.exe and the scenario runner for Windows x86-64, the MSI and the zip (build-win/)
 # make test-windows : the whole suite cross-built for Windows and run under Wine (build-win-testes/)
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -51,7 +51,10 @@ test-arm64:
 # into build-sysroot-windows/ once, then a MinGW-w64 build; the programs run under Wine.
 WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/x86_64-w64-mingw32.cmake
 
+# make windows also leaves the packages in build-win/: kopla-<version>-x64.msi and the portable
+# kopla-<version>-win64.zip (scripts/faz-pacote-windows.sh).
 windows: windows-programas
+	@bash scripts/faz-pacote-windows.sh
 
 windows-programas:
 	@bash scripts/sysroot-windows.sh

@@ -15,6 +15,7 @@ build=$(realpath -m "${BUILD_WIN:-build-win}")
 # shellcheck source-path=SCRIPTDIR source=pacote-comum.sh
 source scripts/pacote-comum.sh
 
+bash scripts/setup.sh windows
 for ferramenta in wixl wixl-heat zip x86_64-w64-mingw32-objdump x86_64-w64-mingw32-strip; do
     command -v "$ferramenta" >/dev/null || { echo "$ferramenta is not installed (scripts/setup.sh windows)" >&2; exit 1; }
 done

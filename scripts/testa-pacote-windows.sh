@@ -15,6 +15,7 @@ source tests/e2e/comum.sh
 # shellcheck source-path=SCRIPTDIR source=pacote-comum.sh
 source scripts/pacote-comum.sh
 
+bash scripts/setup.sh windows || exit 1
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 requer "$wine" "$wineserver" wixl msiinfo unzip x86_64-w64-mingw32-objdump strings wrestool Xvfb \
@@ -38,8 +39,9 @@ for f in "$msi" "$zip"; do [ -f "$f" ] || { echo "FAIL: no $f"; exit 1; }; done
 inicia_xvfb
 inicia_openbox
 export WINEPREFIX=$dir/wine WINEDEBUG=-all WINEARCH=win64
-# No Mono or Gecko: nothing here needs them, and Wine would offer to download them.
-export WINEDLLOVERRIDES='mscoree,mshtml='
+# No Mono or Gecko (nothing here needs them, and Wine would offer to download them), and no
+# menu entries written into this machine's desktop for the shortcuts the MSI makes.
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 encerra_wine() { "$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null; }
 trap 'encerra_wine; termina' EXIT
 "$wine" wineboot -i >"$dir/wineboot.log" 2>&1 || { cat "$dir/wineboot.log"; echo "FAIL: wineboot"; exit 1; }
