@@ -2,10 +2,10 @@
 # The Windows packages as a school's IT and a teacher get them, under Wine, in a Windows of their
 # own (a fresh WINEPREFIX): an older MSI installed silently and upgraded in place by this one, a
 # downgrade refused, the files, Start-menu shortcuts and Apps & features entry in their places,
-# every DLL import answered by the program's folder or by Windows, --version, a launch typed into
-# the window in a private X server (openbox) and its picture compared with the Linux program's,
-# a silent uninstall that leaves nothing behind, and the zip unpacked on a "USB stick" (drive E:)
-# running the same launch. Pictures are kept in build-win/.
+# every DLL import answered by the program's folder or by Windows, the program's icon, version
+# record and --version, a launch typed into its window in a private X server (openbox), the plot
+# equal to the Linux amd64 picture, a silent uninstall that leaves nothing behind, and the zip
+# unpacked on a "USB stick" (drive E:) drawing the same plot. Pictures are kept in build-win/.
 # Environment: BUILD_WIN (build-win), JOBS.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
@@ -171,44 +171,38 @@ done
 saida=$(timeout 60 "$wine" "$instalado/$executavel" --version 2>/dev/null | tr -d '\r')
 [ "$saida" = "kopla $versao" ] || falha "kopla.exe --version printed \"$saida\""
 
-# The Linux program's picture of the same launch, in the same X server.
-referencia=$build/lancamento-linux.png
-lanca_e_guarda() { # name: the launch typed into the program last started, its picture kept
-    acha_janela
-    if [ "$l" != "$LARGURA" ] || [ "$a" != "$ALTURA" ]; then
-        falha "$1: window ${l}x${a}, not ${LARGURA}x${ALTURA}"
-    fi
-    lanca_45_20
-    pixel_amarelo() { captura && [ "$(pixel 31 380)" = "$AMARELO" ]; }
-    if espera 30 pixel_amarelo; then
-        sleep 1
-        captura
-        convert -size "${LARGURA}x${ALTURA}" -depth 8 "rgb:$dir/tela.rgb" "$build/lancamento-$1.png"
-    else
-        falha "$1: no trajectory after 45, 20, Enter"
-        cat "$dir/kopla.log"
-    fi
-    kill "$pid_kopla" 2>/dev/null
-    wait "$pid_kopla" 2>/dev/null
-    pid_kopla=''
-}
-compara() { # name
-    local diferentes
-    [ -f "$build/lancamento-$1.png" ] && [ -f "$referencia" ] || return
-    diferentes=$(compare -metric AE "$referencia" "$build/lancamento-$1.png" null: 2>&1)
-    [ "$diferentes" = 0 ] ||
-        falha "$1: $diferentes pixels differ from the Linux program's picture ($build/lancamento-*.png)"
-}
-if [ -x build/ui/kopla ]; then
-    inicia_kopla build/ui/kopla
-    lanca_e_guarda linux
-else
-    falha "no Linux program in build/ (make build) to compare the pictures with"
-fi
-
+# The window under a window manager (openbox): its client area at the designed size, and a
+# launch typed in drawn; the picture is kept in build-win/.
 KOPLA_ENVOLTORIO=$wine inicia_kopla "$instalado/$executavel"
-lanca_e_guarda windows-msi
-compara windows-msi
+acha_janela
+if [ "$l" != "$LARGURA" ] || [ "$a" != "$ALTURA" ]; then
+    falha "window ${l}x${a}, not ${LARGURA}x${ALTURA}"
+fi
+lanca_45_20
+if espera_pixel 31 380 "$AMARELO"; then
+    sleep 1
+    captura
+    convert -size "${LARGURA}x${ALTURA}" -depth 8 "rgb:$dir/tela.rgb" "$build/lancamento-windows.png"
+else
+    falha "no trajectory from the installed program after 45, 20, Enter"
+    cat "$dir/kopla.log"
+fi
+kill "$pid_kopla" 2>/dev/null
+wait "$pid_kopla" 2>/dev/null
+pid_kopla=''
+
+# The plot of the same launch (gravity 98) against the Linux amd64 picture, pixel for pixel,
+# result labels included (tests/e2e/mesma-figura.sh, in an X server of its own).
+mesma_figura() { # name program
+    local pasta
+    pasta=$(mktemp -d "$dir/figura.XXXXXX")
+    if ! (cd "$pasta" && KOPLA_ENVOLTORIO=$wine bash "$raiz/tests/e2e/mesma-figura.sh" "$2") >"$pasta/log" 2>&1; then
+        cat "$pasta/log"
+        falha "$1: the plot differs from the Linux amd64 picture"
+        [ -f "$pasta/e2e-mesma-figura.png" ] && cp "$pasta/e2e-mesma-figura.png" "$build/figura-$1.png"
+    fi
+}
+mesma_figura msi "$instalado/$executavel"
 
 # Uninstalled: no entry, no folder, no shortcut, no key of ours, and the same files on C: as
 # before the first install, less Windows Installer's own cache folder (there from the start on
@@ -229,11 +223,11 @@ done
 mkdir -p "$dir/pendrive"
 ln -s "$dir/pendrive" "$WINEPREFIX/dosdevices/e:"
 unzip -q "$zip" -d "$dir/pendrive"
-portatil=$dir/pendrive/kopla-$versao-win64/$executavel
-KOPLA_ENVOLTORIO=$wine inicia_kopla "E:\\kopla-$versao-win64\\$executavel"
-lanca_e_guarda windows-zip
-compara windows-zip
-[ -f "$portatil" ] || falha "no $executavel in the zip's folder"
+unidade="E:\\kopla-$versao-win64\\$executavel"
+[ -f "$dir/pendrive/kopla-$versao-win64/$executavel" ] || falha "no $executavel in the zip's folder"
+saida=$(timeout 60 "$wine" "$unidade" --version 2>/dev/null | tr -d '\r')
+[ "$saida" = "kopla $versao" ] || falha "E:\\...\\$executavel --version printed \"$saida\""
+mesma_figura zip "$unidade"
 
 [ "$falhas" -eq 0 ] && echo "PASS: packages $(basename "$msi") and $(basename "$zip")" ||
     echo "FAIL: $falhas check(s)"
