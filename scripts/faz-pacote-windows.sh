@@ -121,9 +121,13 @@ copyright() { # package, name of the copy
     cp "/usr/share/doc/$1/copyright" "$licencas/$2.txt"
 }
 da_fonte() { # source package: an installed binary package of it that carries the copyright file
-    dpkg-query -W -f '${source:Package} ${Package} ${db:Status-Abbrev}\n' |
-        awk -v f="$1" '$1 == f && $3 == "ii" { print $2 }' | while read -r p; do
-        [ -f "/usr/share/doc/$p/copyright" ] && { echo "$p"; break; }
+    local p
+    for p in $(dpkg-query -W -f '${source:Package} ${Package} ${db:Status-Abbrev}\n' |
+        awk -v f="$1" '$1 == f && $3 == "ii" { print $2 }'); do
+        if [ -f "/usr/share/doc/$p/copyright" ]; then
+            echo "$p"
+            return
+        fi
     done
 }
 for fonte in qt6-base gmp mpfr4 qt6-translations; do
