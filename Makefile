@@ -62,10 +62,13 @@ windows-programas:
 	  -DCMAKE_BUILD_TYPE=Release -DKOPLA_TESTS=OFF
 	cmake --build build-win --target kopla kopla-cenarios -j $(JOBS)
 
-# Wine's server is started before ctest, apart from its output (scripts/wine-windows.sh), and
-# stopped after it, with the prefix's background programs.
+# The Wine prefix is made before the build (the test discovery runs the programs under Wine, in
+# a bounded time); Wine's server is started apart from ctest's output (scripts/wine-windows.sh)
+# and stopped after the tests, with the prefix's background programs.
 test-windows:
 	@bash scripts/sysroot-windows.sh
+	@echo "Wine prefix: build-win-testes/wine-prefixo"
+	@WINEPREFIX=$(CURDIR)/build-win-testes/wine-prefixo bash scripts/wine-windows.sh wineboot
 	@$(MAKE) --no-print-directory test BUILD=build-win-testes CMAKE_EXTRA="$(WINDOWS_TOOLCHAIN)"; \
 	  status=$$?; WINEPREFIX=$(CURDIR)/build-win-testes/wine-prefixo /usr/lib/wine/wineserver -k \
 	  2>/dev/null; exit $$status

@@ -53,7 +53,7 @@ for p in "${FONTES[@]}"; do
 done
 chave=$({
   echo "${dscs[*]}"
-  cat "$0" "$toolchain"
+  cat "$0"
   find "$remendos" -type f -name '*.patch' | sort | xargs cat
 } | sha256sum | cut -c1-16)
 prefixo=$dir/prefixo-$chave
