@@ -3,12 +3,15 @@
 # make test-arm64 : the whole suite cross-built for arm64 and run under qemu-user (build-arm64/)
 # make test-soft  : the whole suite with the software extended type on x86-64 (build-soft/)
 # make deb  : the Debian package, build-deb/kopla_<version>_<arch>.deb (ARCH=amd64, or arm64 cross-built)
+# make windows : kopla.exe and the scenario runner for Windows x86-64, the MSI and the zip (build-win/)
+# make test-windows : the whole suite cross-built for Windows and run under Wine (build-win-testes/)
 BUILD ?= build
 JOBS ?= $(shell nproc)
 TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: run test build setup configure sanitize test-soft test-arm64 bench clean
+.PHONY: run test build setup configure sanitize test-soft test-arm64 test-windows windows \
+        windows-programas bench clean
 
 setup:
 	@bash scripts/setup.sh
@@ -43,6 +46,32 @@ test-arm64:
 	@bash scripts/sysroot-arm64.sh
 	@$(MAKE) --no-print-directory test BUILD=build-arm64 \
 	  CMAKE_EXTRA=-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake
+
+# Windows x86-64: the libraries (Qt, GMP, MPFR, GoogleTest) cross-built from Debian's sources
+# into build-sysroot-windows/ once, then a MinGW-w64 build; the programs run under Wine.
+WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/x86_64-w64-mingw32.cmake
+
+# make windows also leaves the packages in build-win/: kopla-<version>-x64.msi and the portable
+# kopla-<version>-win64.zip (scripts/faz-pacote-windows.sh).
+windows: windows-programas
+	@bash scripts/faz-pacote-windows.sh
+
+windows-programas:
+	@bash scripts/sysroot-windows.sh
+	@test -f build-win/CMakeCache.txt || cmake -S . -B build-win -G Ninja $(WINDOWS_TOOLCHAIN) \
+	  -DCMAKE_BUILD_TYPE=Release -DKOPLA_TESTS=OFF
+	cmake --build build-win --target kopla kopla-cenarios -j $(JOBS)
+
+# The Wine prefix is made before the build (the test discovery runs the programs under Wine, in
+# a bounded time); Wine's server is started apart from ctest's output (scripts/wine-windows.sh)
+# and stopped after the tests, with the prefix's background programs.
+test-windows:
+	@bash scripts/sysroot-windows.sh
+	@echo "Wine prefix: build-win-testes/wine-prefixo"
+	@WINEPREFIX=$(CURDIR)/build-win-testes/wine-prefixo bash scripts/wine-windows.sh wineboot
+	@$(MAKE) --no-print-directory test BUILD=build-win-testes CMAKE_EXTRA="$(WINDOWS_TOOLCHAIN)"; \
+	  status=$$?; WINEPREFIX=$(CURDIR)/build-win-testes/wine-prefixo /usr/lib/wine/wineserver -k \
+	  2>/dev/null; exit $$status
 
 clean:
 	rm -rf build build-*

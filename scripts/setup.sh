@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need.
 # Does nothing when they are all there already.
-# Usage: setup.sh [arm64]   (arm64 adds the cross compiler and qemu-user for the arm64 build)
+# Usage: setup.sh [arm64|windows]   (arm64 adds the cross compiler and qemu-user for the arm64 build;
+#   windows the MinGW-w64 cross compiler, Wine, and what the Windows libraries and packages are made with)
 set -euo pipefail
 
 PACOTES=(
@@ -19,6 +20,12 @@ PACOTES=(
 )
 if [ "${1:-}" = arm64 ]; then
   PACOTES+=(g++-aarch64-linux-gnu qemu-user file)
+fi
+if [ "${1:-}" = windows ]; then
+  PACOTES+=(
+    g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine fonts-wine
+    patch perl xz-utils zip unzip msitools wixl icoutils qt6-translations-l10n
+  )
 fi
 
 faltam=()

@@ -9,6 +9,11 @@
 //
 // Output keys, in this order: outcome, box, record, picture, panels, LAltura, LAlcance, locked,
 // cleared. With --picture each JSON line is followed by the picture's lines and an empty line.
+// Lines end in a line feed alone on every system.
+//
+// --x87-control=HEX (x86 only) loads that x87 control word before each scenario and fails the
+// scenario if the program leaves another one: 0x27f is the word real Windows gives a program
+// (53-bit precision), which the program must neither depend on nor change.
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -19,13 +24,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
 
 #include "core/Entrada.h"
 #include "core/Lancamento.h"
@@ -292,8 +303,20 @@ private:
     TMostraCaixa antes_;
 };
 
+#if defined(__x86_64__) || defined(__i386__)
+#define KOPLA_CONTROLE_X87 1
+void CarregaControleX87(uint16_t palavra) {
+    __asm__ volatile("fldcw %0" : : "m"(palavra));
+}
+uint16_t ControleX87() {
+    uint16_t palavra;
+    __asm__ volatile("fnstcw %0" : "=m"(palavra));
+    return palavra;
+}
+#endif
+
 int Uso() {
-    std::cerr << "usage: kopla-cenarios [--picture] [--typed] < scenarios\n"
+    std::cerr << "usage: kopla-cenarios [--picture] [--typed] [--x87-control=HEX] < scenarios\n"
                  "  one scenario a line: ANGLE<tab>SPEED<tab>GRAVITY<tab>SEPARATOR (',' or '.')\n";
     return 2;
 }
@@ -303,14 +326,34 @@ int Uso() {
 int main(int argc, char** argv) {
     bool comFigura = false;
     bool digitado = false;
+    std::optional<uint16_t> controleX87;
+    constexpr std::string_view opcaoX87 = "--x87-control=0x";
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--picture") == 0)
+        const std::string_view argumento = argv[i];
+        if (argumento == "--picture") {
             comFigura = true;
-        else if (std::strcmp(argv[i], "--typed") == 0)
+        } else if (argumento == "--typed") {
             digitado = true;
-        else
+        } else if (argumento.starts_with(opcaoX87)) {
+#ifdef KOPLA_CONTROLE_X87
+            const std::string_view hex = argumento.substr(opcaoX87.size());
+            uint16_t palavra = 0;
+            const auto [fim, erro] =
+                std::from_chars(hex.data(), hex.data() + hex.size(), palavra, 16);
+            if (erro != std::errc() || fim != hex.data() + hex.size()) return Uso();
+            controleX87 = palavra;
+#else
+            std::cerr << "kopla-cenarios: no x87 on this processor\n";
+            return 2;
+#endif
+        } else {
             return Uso();
+        }
     }
+#ifdef _WIN32
+    // Binary, so that a line ends in a line feed alone, as on Linux.
+    _setmode(_fileno(stdout), _O_BINARY);
+#endif
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir execucao(QDir::tempPath() + QStringLiteral("/kopla-cenarios-XXXXXX"));
     if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && execucao.isValid())
@@ -338,10 +381,21 @@ int main(int argc, char** argv) {
                       << ": expected ANGLE<tab>SPEED<tab>GRAVITY<tab>SEPARATOR (',' or '.')\n";
             return 2;
         }
+#ifdef KOPLA_CONTROLE_X87
+        if (controleX87) CarregaControleX87(*controleX87);
+#endif
         if (!executor.Executa(*cenario, comFigura, digitado)) {
             std::cerr << "kopla-cenarios: line " << numero << ": unexpected state of the window\n";
             status = 1;
         }
+#ifdef KOPLA_CONTROLE_X87
+        if (controleX87 && ControleX87() != *controleX87) {
+            std::cerr << "kopla-cenarios: line " << numero << ": the x87 control word is 0x"
+                      << std::hex << ControleX87() << std::dec << " afterwards, not 0x" << std::hex
+                      << *controleX87 << std::dec << "\n";
+            status = 1;
+        }
+#endif
     }
     return status;
 }

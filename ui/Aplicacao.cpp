@@ -8,6 +8,7 @@
 #include <QTranslator>
 
 #include "Versao.h"
+#include "ui/Fontes.h"
 
 void ConfiguraAplicacao(QApplication& app) {
     // The icon is compiled into a static library: its registration must be pulled in by hand.
@@ -26,6 +27,7 @@ void ConfiguraAplicacao(QApplication& app) {
         icone.addFile(QStringLiteral(":/kopla/kopla.svg"));
     app.setWindowIcon(icone);
 
+    CarregaFontesDoPrograma();
     CarregaTraducoesDoQt(QLocale::system());
 }
 

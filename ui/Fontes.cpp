@@ -1,5 +1,8 @@
 #include "ui/Fontes.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace {
@@ -10,6 +13,11 @@ QFont Fonte(const QStringList& faces, int pixels, bool negrito) {
     fonte.setStyleHint(QFont::SansSerif);
     fonte.setPixelSize(pixels);
     fonte.setBold(negrito);
+#ifdef _WIN32
+    // FreeType's light hinting, which Debian's fontconfig gives the same faces on Linux (Qt's
+    // FreeType engine hints fully on Windows by default).
+    fonte.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return fonte;
 }
 
@@ -23,4 +31,12 @@ QFont FonteSansSerif(int pixels, bool negrito) {
 
 QFont FonteVerdana(int pixels, bool negrito) {
     return Fonte({QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")}, pixels, negrito);
+}
+
+void CarregaFontesDoPrograma() {
+#ifdef _WIN32
+    const QDir pasta(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& arquivo : pasta.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(pasta.filePath(arquivo));
+#endif
 }

@@ -11,6 +11,7 @@
 #include "plataforma/Saida.h"
 #include "plataforma/SeparadoresQt.h"
 #include "ui/Aplicacao.h"
+#include "ui/Console.h"
 #include "ui/LinhaDeComando.h"
 #include "ui/Principal.h"
 #include "ui/Projetor.h"
@@ -19,6 +20,7 @@
 int main(int argc, char* argv[]) {
     // Answered before Qt starts, which would otherwise take its own options from the line.
     const TLinhaDeComando linha = LeLinhaDeComando(argc, argv);
+    if (linha.pedido != TPedido::Janela) UsaConsoleDoChamador();
     switch (linha.pedido) {
     case TPedido::Ajuda:
         return EscreveResposta(TextoDeAjuda());

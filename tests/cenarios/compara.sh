@@ -2,6 +2,8 @@
 # Runs the scenario runner over an input file and compares its output with the expected lines.
 # Usage: compara.sh INPUT EXPECTED [EMULATOR...] RUNNER [runner options...]
 # Everything after EXPECTED is the command line, so a cross build puts its emulator in front.
+# Byte for byte, line endings included: the runner ends its lines with a line feed alone on every
+# system, Windows too (a carriage return there is a fault).
 set -u
 entrada=$1
 esperado=$2

@@ -154,7 +154,11 @@ acha_janela() {
         [ -n "$janela" ]
     }
     procura_enquanto_vivo() { procura || ! vivo "$pid_kopla"; }
-    if ! espera 10 procura_enquanto_vivo || [ -z "$janela" ]; then
+    # An emulator (qemu, Wine) starts the program more slowly: Wine's first program also starts
+    # its background services.
+    local segundos=10
+    [ -n "${KOPLA_ENVOLTORIO:-}" ] && segundos=60
+    if ! espera "$segundos" procura_enquanto_vivo || [ -z "$janela" ]; then
         echo "FAIL: no window captioned \"$TITULO\""
         cat "$dir/kopla.log"
         exit 1

@@ -29,6 +29,12 @@ const Caso casos[] = {
     {"usuario_escolheu_wayland", {"wayland", "wayland-0", ":0"}, nullopt},
     {"usuario_escolheu_offscreen", {"offscreen", "wayland-0", ":0"}, nullopt},
     {"escolha_vazia_nao_conta", {"", "wayland-0", ":0"}, "xcb"},
+    // On Windows: FreeType unless the user named another engine or another backend.
+    {"windows_sem_escolha", {nullopt, nullopt, nullopt, true}, "windows:fontengine=freetype"},
+    {"windows_escolha_vazia", {"", nullopt, nullopt, true}, "windows:fontengine=freetype"},
+    {"windows_sem_motor", {"windows", nullopt, ":0", true}, "windows:fontengine=freetype"},
+    {"windows_com_motor", {"windows:fontengine=gdi", nullopt, nullopt, true}, nullopt},
+    {"windows_offscreen", {"offscreen", "wayland-0", ":0", true}, nullopt},
 };
 
 // Failures name the case, not the struct's bytes.
@@ -46,48 +52,72 @@ TEST_P(PlataformaGrafica, EscolheOuDeixaParaOQt) {
 INSTANTIATE_TEST_SUITE_P(Ambientes, PlataformaGrafica, testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-// The process's environment: set on a Wayland session with XWayland, and left alone when the
-// user has chosen.
+void Define(const char* nome, const char* valor) {
+#ifdef _WIN32
+    _putenv_s(nome, valor);
+#else
+    setenv(nome, valor, 1);
+#endif
+}
+
+void Apaga(const char* nome) {
+#ifdef _WIN32
+    _putenv_s(nome, ""); // an empty value removes the variable there
+#else
+    unsetenv(nome);
+#endif
+}
+
+// The process's environment: set on a Wayland session with XWayland (on Windows, to FreeType's
+// engine), and left alone when the user has chosen.
 class AmbienteDoProcesso : public testing::Test {
 protected:
     void SetUp() override {
         for (const char* nome : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
             const char* valor = std::getenv(nome);
             guardadas.push_back({nome, valor ? std::optional<std::string>(valor) : nullopt});
-            unsetenv(nome);
+            Apaga(nome);
         }
     }
     void TearDown() override {
         for (const auto& [nome, valor] : guardadas) {
             if (valor)
-                setenv(nome, valor->c_str(), 1);
+                Define(nome, valor->c_str());
             else
-                unsetenv(nome);
+                Apaga(nome);
         }
     }
     std::vector<std::pair<const char*, std::optional<std::string>>> guardadas;
 };
 
+#ifdef _WIN32
+TEST_F(AmbienteDoProcesso, SemEscolhaOWindowsDesenhaComFreeType) {
+    EscolhePlataformaGrafica();
+    ASSERT_NE(std::getenv("QT_QPA_PLATFORM"), nullptr);
+    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "windows:fontengine=freetype");
+}
+#else
 TEST_F(AmbienteDoProcesso, WaylandComXWaylandPassaAXcb) {
-    setenv("WAYLAND_DISPLAY", "wayland-0", 1);
-    setenv("DISPLAY", ":0", 1);
+    Define("WAYLAND_DISPLAY", "wayland-0");
+    Define("DISPLAY", ":0");
     EscolhePlataformaGrafica();
     ASSERT_NE(std::getenv("QT_QPA_PLATFORM"), nullptr);
     EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "xcb");
 }
 
-TEST_F(AmbienteDoProcesso, EscolhaDoUsuarioFica) {
-    setenv("QT_QPA_PLATFORM", "wayland", 1);
-    setenv("WAYLAND_DISPLAY", "wayland-0", 1);
-    setenv("DISPLAY", ":0", 1);
-    EscolhePlataformaGrafica();
-    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "wayland");
-}
-
 TEST_F(AmbienteDoProcesso, SemWaylandNadaMuda) {
-    setenv("DISPLAY", ":0", 1);
+    Define("DISPLAY", ":0");
     EscolhePlataformaGrafica();
     EXPECT_EQ(std::getenv("QT_QPA_PLATFORM"), nullptr);
+}
+#endif
+
+TEST_F(AmbienteDoProcesso, EscolhaDoUsuarioFica) {
+    Define("QT_QPA_PLATFORM", "offscreen");
+    Define("WAYLAND_DISPLAY", "wayland-0");
+    Define("DISPLAY", ":0");
+    EscolhePlataformaGrafica();
+    EXPECT_STREQ(std::getenv("QT_QPA_PLATFORM"), "offscreen");
 }
 
 } // namespace

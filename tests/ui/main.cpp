@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "plataforma/Caixas.h"
+#include "ui/Fontes.h"
 
 int main(int argc, char** argv) {
     // The test discovery runs this program at build time, without the test environment.
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execucao.path()));
 
     QApplication app(argc, argv);
+    CarregaFontesDoPrograma();
     // As the program does: the error boxes are captioned with the executable's name.
     DefineTituloAplicacao(
         QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName().toStdString());
