@@ -1,7 +1,10 @@
 // Clear empties the fields' undo history: Ctrl+Z after it brings nothing back, and a long session
 // of launches with long pasted texts does not make the process grow.
 #include <QClipboard>
+#include <cstddef>
+#if !defined(_WIN32)
 #include <malloc.h>
+#endif
 
 #include "Janela.h"
 
@@ -16,6 +19,8 @@ namespace {
 std::size_t MemoriaEmUso() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
+#elif defined(_WIN32)
+    return 0;
 #else
     // Small blocks, and the large ones malloc maps one by one.
     const struct mallinfo2 info = mallinfo2();
@@ -46,6 +51,10 @@ TEST_F(JanelaTeste, DepoisDeLimparCtrlZNaoTrazNadaDeVolta) {
 }
 
 TEST_F(JanelaTeste, LancamentosComColagensLongasNaoFazemOProcessoCrescer) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "the heap is counted by glibc's mallinfo2, which Windows lacks; the undo "
+                    "history emptied by Clear is Qt's, the same code as on Linux";
+#endif
     // 45 and 39 998 blanks: the conversion skips them, so every launch is accepted.
     const QString colado = QStringLiteral("45") + QString(39998, u' ');
     const auto lancaELimpa = [&] {
