@@ -111,6 +111,18 @@ cp -r "$fontes" "$pasta/fonts"
 mkdir -p "$pasta/translations"
 cp /usr/share/qt6/translations/qtbase_pt*.qm "$pasta/translations/"
 
+# The teacher's guide, as written and as a page that any browser opens (the Start menu's "Guia do
+# professor"), with every picture it shows.
+mkdir -p "$pasta/guia"
+cp docs/guia-do-professor.md "$pasta/guia/"
+figuras=$(/usr/bin/python3 scripts/guia-html.py docs/guia-do-professor.md "$pasta/guia/guia-do-professor.html") || {
+    echo "Could not write the guide's page (python3-markdown)" >&2
+    exit 1
+}
+for figura in $figuras; do
+    cp "docs/$figura" "$pasta/guia/"
+done
+
 # The licences: the program's, and Debian's copyright file of each source the folder holds code
 # or data from (the MinGW runtime's DLLs by their packages; Qt, GMP and MPFR, built here from
 # Debian's sources, by a package of the same source on this machine).

@@ -24,7 +24,7 @@ fi
 if [ "${1:-}" = windows ]; then
   PACOTES+=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine fonts-wine
-    patch perl xz-utils zip unzip msitools wixl icoutils qt6-translations-l10n
+    patch perl xz-utils zip unzip msitools wixl icoutils qt6-translations-l10n python3-markdown
   )
 fi
 

@@ -134,6 +134,15 @@ for atalho in "$TITULO" "$TITULO (projetor)"; do
         falha "no Start-menu shortcut \"$lnk\""
     fi
 done
+guia="C:\\Program Files\\$TITULO\\guia\\guia-do-professor.html"
+if [ -f "$menu/Guia do professor.lnk" ]; then
+    textos=$({ strings -a "$menu/Guia do professor.lnk"; strings -a -el "$menu/Guia do professor.lnk"; })
+    grep -qixF "$guia" <<<"$textos" || falha "Guia do professor.lnk does not open $guia"
+    [ -f "$instalado/guia/guia-do-professor.html" ] && [ -f "$instalado/guia/guia-do-professor.md" ] ||
+        falha "the teacher's guide is not installed in $instalado/guia"
+else
+    falha "no Start-menu shortcut \"$menu/Guia do professor.lnk\""
+fi
 
 # Every DLL import of every program and DLL shipped is answered by the program's folder or by
 # Windows itself; every DLL beside the program is imported by something shipped (Qt's plugins,
@@ -210,7 +219,7 @@ mesma_figura msi "$instalado/$executavel"
 msiexec "$dir/remove.log" /x "$(winepath -w "$msi")" || falha "msiexec /x kopla-$versao-x64.msi /qn"
 [ -z "$(entradas)" ] || falha "Apps & features still lists $(entradas)"
 [ ! -e "$instalado" ] || falha "$instalado left behind"
-for atalho in "$TITULO" "$TITULO (projetor)"; do
+for atalho in "$TITULO" "$TITULO (projetor)" "Guia do professor"; do
     [ ! -e "$menu/$atalho.lnk" ] || falha "shortcut $atalho.lnk left behind"
 done
 "$wine" reg query "HKLM\\Software\\$(campo_cmake KOPLA_NOME_CURTO)" >/dev/null 2>&1 &&
