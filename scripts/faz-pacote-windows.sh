@@ -58,7 +58,8 @@ programa=$build/ui/$(campo_cmake KOPLA_EXECUTAVEL).exe
 # The Qt prefix the build was made against, and the MinGW runtime's DLLs.
 qt=$(valor_cache Qt6_DIR)
 qt=${qt%/lib/cmake/Qt6}
-compilador=$(valor_cache CMAKE_CXX_COMPILER)
+compilador=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake | head -n 1)
+[ -x "$compilador" ] || { echo "No C++ compiler named in $build/CMakeFiles" >&2; exit 1; }
 pastas_dll=("$qt/bin" "$(dirname "$("$compilador" -print-libgcc-file-name)")" /usr/x86_64-w64-mingw32/lib)
 # The plugins Qt loads by name at start: the Windows platform and the native widget style.
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
