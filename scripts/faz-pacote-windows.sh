@@ -100,8 +100,11 @@ while [ ${#fila[@]} -gt 0 ]; do
         fila+=("$caminho")
     done < <(importa "$binario")
 done
+# The version's date, not the clock, goes into every stripped file's header and every file's
+# date, so that the same build gives the same zip.
+data=$(date -u -d "$(campo_cmake KOPLA_DATA_VERSAO) 12:00:00" +%s)
 find "$pasta" -iname '*.dll' -o -iname '*.exe' | while read -r b; do
-    x86_64-w64-mingw32-strip --strip-unneeded "$b"
+    SOURCE_DATE_EPOCH=$data x86_64-w64-mingw32-strip --strip-unneeded "$b"
 done
 
 # The faces the window is drawn with, which the build put beside the program with their
@@ -141,8 +144,7 @@ for dll in "${de_pacotes[@]}"; do
     copyright "$p" "$p"
 done
 
-# The same date on every file, so that the same build gives the same zip.
-find "$pasta" -exec touch -d "$(campo_cmake KOPLA_DATA_VERSAO) 12:00:00 UTC" {} +
+find "$pasta" -exec touch -d "@$data" {} +
 rm -f "$build/$nome.zip"
 (cd "$build/pacote" && find "$nome" | LC_ALL=C sort | zip -q -X -9 "$build/$nome.zip" -@)
 
