@@ -58,7 +58,8 @@ programa=$build/ui/$(campo_cmake KOPLA_EXECUTAVEL).exe
 # The Qt prefix the build was made against, and the MinGW runtime's DLLs.
 qt=$(valor_cache Qt6_DIR)
 qt=${qt%/lib/cmake/Qt6}
-compilador=$(valor_cache CMAKE_CXX_COMPILER)
+compilador=$(sed -n 's/^set(CMAKE_CXX_COMPILER "\(.*\)")$/\1/p' "$build"/CMakeFiles/*/CMakeCXXCompiler.cmake | head -n 1)
+[ -x "$compilador" ] || { echo "No C++ compiler named in $build/CMakeFiles" >&2; exit 1; }
 pastas_dll=("$qt/bin" "$(dirname "$("$compilador" -print-libgcc-file-name)")" /usr/x86_64-w64-mingw32/lib)
 # The plugins Qt loads by name at start: the Windows platform and the native widget style.
 plugins=(platforms/qwindows.dll styles/qwindowsvistastyle.dll)
@@ -99,8 +100,11 @@ while [ ${#fila[@]} -gt 0 ]; do
         fila+=("$caminho")
     done < <(importa "$binario")
 done
+# The version's date, not the clock, goes into every stripped file's header and every file's
+# date, so that the same build gives the same zip.
+data=$(date -u -d "$(campo_cmake KOPLA_DATA_VERSAO) 12:00:00" +%s)
 find "$pasta" -iname '*.dll' -o -iname '*.exe' | while read -r b; do
-    x86_64-w64-mingw32-strip --strip-unneeded "$b"
+    SOURCE_DATE_EPOCH=$data x86_64-w64-mingw32-strip --strip-unneeded "$b"
 done
 
 # The faces the window is drawn with, which the build put beside the program with their
@@ -152,8 +156,7 @@ for dll in "${de_pacotes[@]}"; do
     copyright "$p" "$p"
 done
 
-# The same date on every file, so that the same build gives the same zip.
-find "$pasta" -exec touch -d "$(campo_cmake KOPLA_DATA_VERSAO) 12:00:00 UTC" {} +
+find "$pasta" -exec touch -d "@$data" {} +
 rm -f "$build/$nome.zip"
 (cd "$build/pacote" && find "$nome" | LC_ALL=C sort | zip -q -X -9 "$build/$nome.zip" -@)
 

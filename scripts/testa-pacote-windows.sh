@@ -45,6 +45,13 @@ export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 encerra_wine() { "$wineserver" -k 2>/dev/null; "$wineserver" -w 2>/dev/null; }
 trap 'encerra_wine; termina' EXIT
 "$wine" wineboot -i >"$dir/wineboot.log" 2>&1 || { cat "$dir/wineboot.log"; echo "FAIL: wineboot"; exit 1; }
+# The Brazilian user the program is for: Windows's own locale set to Portuguese (Brazil), as the
+# Linux picture's is (decimal comma).
+internacional='HKCU\Control Panel\International'
+for par in Locale=00000416 LocaleName=pt-BR 'sDecimal=,' 'sThousand=.'; do
+    "$wine" reg add "$internacional" /v "${par%%=*}" /d "${par#*=}" /f >/dev/null 2>&1 ||
+        falha "could not set ${par%%=*} in $internacional"
+done
 "$wineserver" -w
 c=$WINEPREFIX/drive_c
 sistema=$c/windows/system32
@@ -145,9 +152,11 @@ else
 fi
 
 # Every DLL import of every program and DLL shipped is answered by the program's folder or by
-# Windows itself; every DLL beside the program is imported by something shipped (Qt's plugins,
-# which Qt loads by name, live in their own folders).
-tem() { [ -n "$(find "$1" -maxdepth 1 -iname "$2" -print -quit)" ]; }
+# Windows itself (its DLLs, or an API set, which its loader maps to them); every DLL beside the
+# program is imported by something shipped (Qt's plugins, which Qt loads by name, live in their
+# own folders).
+tem() { [[ $2 == [Aa][Pp][Ii]-[Mm][Ss]-[Ww][Ii][Nn]-* ]] && [ "$1" = "$sistema" ] ||
+    [ -n "$(find "$1" -maxdepth 1 -iname "$2" -print -quit)" ]; }
 importadas=$dir/importadas.txt
 : >"$importadas"
 while read -r binario; do
@@ -201,11 +210,11 @@ wait "$pid_kopla" 2>/dev/null
 pid_kopla=''
 
 # The plot of the same launch (gravity 98) against the Linux amd64 picture, pixel for pixel,
-# result labels included (tests/e2e/mesma-figura.sh, in an X server of its own).
+# result labels included (tests/e2e/mesma-figura.sh, in an X server of its own with openbox).
 mesma_figura() { # name program
     local pasta
     pasta=$(mktemp -d "$dir/figura.XXXXXX")
-    if ! (cd "$pasta" && KOPLA_ENVOLTORIO=$wine bash "$raiz/tests/e2e/mesma-figura.sh" "$2") >"$pasta/log" 2>&1; then
+    if ! (cd "$pasta" && KOPLA_ENVOLTORIO=$wine bash "$raiz/tests/e2e/mesma-figura.sh" "$2" openbox) >"$pasta/log" 2>&1; then
         cat "$pasta/log"
         falha "$1: the plot differs from the Linux amd64 picture"
         [ -f "$pasta/e2e-mesma-figura.png" ] && cp "$pasta/e2e-mesma-figura.png" "$build/figura-$1.png"

@@ -5,11 +5,13 @@
 # and the two result labels. The differing pixels are counted apart inside the labels' boxes and
 # outside them, and the screen's plot is kept beside the test when they differ.
 #
-# Usage: mesma-figura.sh KOPLA            (FIGURA_NOVA=1: write the reference from this build)
+# Usage: mesma-figura.sh KOPLA [openbox]  (FIGURA_NOVA=1: write the reference from this build)
+# Under Wine a window takes keys only with a window manager: give openbox there.
 # Exit status: 0 passed, 1 failed, 77 skipped (a tool is missing).
 set -uo pipefail
 
-kopla=${1:?usage: mesma-figura.sh KOPLA}
+kopla=${1:?usage: mesma-figura.sh KOPLA [openbox]}
+gerente=${2:-}
 aqui=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=comum.sh
 source "$aqui/comum.sh"
@@ -21,6 +23,10 @@ readonly ROTULOS="172,288,220,16 157,385,220,16"
 
 requer Xvfb xdotool xwininfo xwd convert od python3
 inicia_xvfb
+if [ "$gerente" = openbox ]; then
+    requer openbox xprop
+    inicia_openbox
+fi
 # The Brazilian user the program is for: decimal comma.
 inicia_kopla "$kopla" LC_ALL=pt_BR.UTF-8
 acha_janela
