@@ -67,9 +67,9 @@ std::string Propriedade(xcb_connection_t* conexao, xcb_window_t janela, const ch
         conexao, xcb_get_property(conexao, 0, janela, atomo, tipo, 0, 16384), nullptr);
     std::string valor;
     if (resposta && resposta->type != XCB_ATOM_NONE)
+        // The value's length is counted in bytes already, whatever the format.
         valor.assign(static_cast<const char*>(xcb_get_property_value(resposta)),
-                     static_cast<std::size_t>(xcb_get_property_value_length(resposta)) *
-                         (resposta->format / 8));
+                     static_cast<std::size_t>(xcb_get_property_value_length(resposta)));
     std::free(resposta);
     return valor;
 }
