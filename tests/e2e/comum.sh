@@ -80,12 +80,17 @@ inicia_xvfb() { # [screen size, 1024x768]
 }
 
 # openbox on our X server, with its system-wide configuration (none of the user's), until the
-# script ends. Ready once it names itself on the root window.
+# script ends. Ready once it names itself on the root window and has published the work area:
+# on a loaded machine the work area comes a moment after the name, and a program started in
+# between finds none.
 inicia_openbox() {
     XDG_CONFIG_HOME="$dir/config" XDG_CACHE_HOME="$dir/cache" openbox --sm-disable \
         >"$dir/openbox.log" 2>&1 &
     pid_openbox=$!
-    gerente() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+    gerente() {
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' &&
+            xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = '
+    }
     if ! espera 10 gerente; then
         echo "FAIL: openbox did not start"
         cat "$dir/openbox.log"

@@ -37,6 +37,7 @@ dentro() { # what: the frame mx, my, ml, ma inside the work area
 # screen, panel height (0: none), the factor expected
 cenario() {
     local tela=$1 painel=$2 esperado=$3 etapa="$1${2:+ with a ${2}-pixel panel}"
+    ax='' ay='' al='' aa=''  # never the last screen's
     [ "$painel" -eq 0 ] && etapa=$tela
     inicia_xvfb "$tela"
     inicia_openbox
@@ -48,7 +49,7 @@ cenario() {
         com_painel() { area && [ "$ay" -eq "$painel" ]; }
         espera 10 com_painel || falha "$etapa: openbox did not leave the panel out of the work area"
     fi
-    area || falha "$etapa: no _NET_WORKAREA"
+    espera 10 area || falha "$etapa: no _NET_WORKAREA"
     # shellcheck disable=SC2086
     env QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$dir/runtime" ${KOPLA_ENVOLTORIO:-} "$kopla" \
         --projetor >"$dir/kopla.log" 2>&1 &
