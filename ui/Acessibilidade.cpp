@@ -69,7 +69,12 @@ private:
         std::vector<QWidget*> filhos;
         for (QObject* objeto : widget()->children()) {
             auto* filho = qobject_cast<QWidget*>(objeto);
-            if (filho && !filho->isWindow() && !filho->property(ForaDoLeitor).toBool())
+            // A hidden child (a result label before a launch, or after Limpar) is left out
+            // until it shows. A reader that met it hidden keeps it invisible: when it shows, Qt
+            // tells the reader it is showing, never that it is visible, and Orca's flat review
+            // wants both.
+            if (filho && !filho->isWindow() && !filho->isHidden() &&
+                !filho->property(ForaDoLeitor).toBool())
                 filhos.push_back(filho);
         }
         // Top to bottom as the window shows them; the rest keep the order of creation.

@@ -428,13 +428,15 @@ def barra_de_status():
 
 
 def revisao_plana():
-    """Flat review (keypad + twice reads the whole window) reaches the height and the range: on
-    their labels, or on the status bar's line, which holds every result."""
+    """Flat review (keypad + twice reads the whole window) reaches the height and the range
+    labels beside the curve, each a line of its own, and then the status bar's line. The labels
+    were hidden when the boxes' steps ran, before the launch showed them."""
     quieto()
     marca = fala.marca()
     tecla("KP_Add", "KP_Add")
-    ouve("flat review, say all", marca, "Altura máxima = 10,204 metros",
-         "Alcance = 40,816 metros")
+    ouve("flat review, say all", marca, "Gráfico da trajetória",
+         re.compile(r"^Altura máxima = 10,204 metros$"), re.compile(r"^Alcance = 40,816 metros$"),
+         re.compile(r"^Tempo no ar: 2,886 segundos .*Alcance = 40,816 metros$"))
     quieto()
     tecla("KP_Subtract")  # out of flat review
     quieto()

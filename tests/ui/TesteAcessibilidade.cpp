@@ -289,6 +289,30 @@ TEST_F(AcessibilidadeTeste, OGraficoDizOQueAJanelaMostraAntesDepoisEAposLimpar) 
     }
 }
 
+// A reader that meets a label hidden never learns that it became visible (Qt says only that it
+// shows), so the result labels are in the tree only while they show.
+TEST_F(AcessibilidadeTeste, OsRotulosDeResultadoEstaoNaArvoreSoEnquantoAparecem) {
+    auto confere = [this](bool aparecem) {
+        for (QLabel* rotulo : {janela->LAltura, janela->LAlcance}) {
+            EXPECT_EQ(!rotulo->isHidden(), aparecem) << rotulo->objectName().toStdString();
+            QAccessibleInterface* interface = NaArvore(rotulo);
+            EXPECT_EQ(interface != nullptr, aparecem) << rotulo->objectName().toStdString();
+            if (interface) {
+                EXPECT_EQ(interface->text(QAccessible::Name), rotulo->text());
+            }
+        }
+    };
+    confere(false);
+    Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
+    ASSERT_TRUE(Bloqueada());
+    confere(true);
+    QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+    confere(false);
+    Lanca(QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("98"));
+    ASSERT_TRUE(Bloqueada());
+    confere(true);
+}
+
 TEST_F(AcessibilidadeTeste, AposOLancamentoOFocoDoLeitorEstaNoGraficoEEnterNadaFaz) {
     QAccessibleInterface* grafico = Grafico();
     ASSERT_NE(grafico, nullptr);
