@@ -98,13 +98,18 @@ inicia_openbox() {
     fi
 }
 
-# Gives a window the keyboard focus: through the window manager when there is one.
+# Gives a window the keyboard focus: through the window manager when there is one. Done once X's
+# input focus is on it, where the keys go: under Wine the program takes the focus itself, a
+# moment after the window manager has made its window the active one, and keys typed meanwhile
+# are lost.
 foca() { # janela
     if [ -n "$pid_openbox" ]; then
-        xdotool windowactivate --sync "$1"
+        xdotool windowactivate --sync "$1" || return 1
     else
-        xdotool windowfocus --sync "$1"
+        xdotool windowfocus --sync "$1" || return 1
     fi
+    tem_o_foco() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+    espera 5 tem_o_foco "$1"
 }
 
 # The window's frame as the window manager reports it (_NET_FRAME_EXTENTS: left, right, top,

@@ -35,9 +35,14 @@ if [ "$gerente" = openbox ]; then
 else
     mx=$x0 my=$y0 ml=$l ma=$a
 fi
+# Under Wine the program centres the frame Windows would draw, whose caption is taller than
+# openbox's, and which nobody draws without a window manager: what X shows is then off by up to
+# that caption's height (23 pixels) from top to bottom, never from side to side.
+folga_y=1
+case ${KOPLA_ENVOLTORIO:-} in *wine*) folga_y=24 ;; esac
 centrada() { # x y largura altura
     local margem_x=$((tela_l - $3 - 2 * $1)) margem_y=$((tela_a - $4 - 2 * $2))
-    [ "${margem_x#-}" -le 1 ] && [ "${margem_y#-}" -le 1 ]
+    [ "${margem_x#-}" -le 1 ] && [ "${margem_y#-}" -le "$folga_y" ]
 }
 # The window manager may place the frame once more after it is shown.
 if [ "$gerente" = openbox ]; then
@@ -173,11 +178,11 @@ if [ "$gerente" = openbox ]; then
     xdotool key Return
     confere_caixa caixa-nao-exibivel "$TITULO_AVISO"
     # A pasted text of 40 000 characters that is no number: the error box, captioned with the
-    # program's name.
+    # program's name (its file's, without Windows's ".exe").
     python3 -c "print('2' + '0' * 39998 + 'x', end='')" | xclip -selection clipboard
     foca "$janela"
     xdotool key ctrl+a ctrl+v Return
-    confere_caixa caixa-erro-longo "$(basename "$kopla")"
+    confere_caixa caixa-erro-longo "$(basename "$kopla" .exe)"
 fi
 
 # The keypad's decimal key (X11's KP_Decimal, a point on its cap) types the locale's separator:
