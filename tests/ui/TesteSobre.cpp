@@ -1,4 +1,5 @@
 // The About dialog and the application's identity, on the real widgets.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -51,6 +52,10 @@ TAbertura AbreSobre(const std::function<void(TFormSobre&)>& acao,
             abertura.ficouAberto = true;
             vivo->close();
         }
+        // Qt Test delivers a key's release through a nested processEvents(), which on Windows
+        // takes the wake-up meant for the dialog's ended loop: without another one, exec() sleeps
+        // until the system's next message (30 s under Wine).
+        QAbstractEventDispatcher::instance()->wakeUp();
     });
     abre();
     return abertura;
