@@ -13,6 +13,9 @@ import subprocess
 import sys
 import time
 
+import processos
+from processos import termina_todos
+
 TITULO = "KOPLA - Balistrel"
 TITULO_AVISO = "Erro na Entrada de Dados"
 
@@ -55,25 +58,9 @@ def confere(condicao, texto):
 
 
 kopla, scratch = sys.argv[1], sys.argv[2]
-processos = []
-
-
 def inicia(argumentos, **extra):
-    ambiente = dict(os.environ, **extra)
-    log = open(os.path.join(scratch, os.path.basename(argumentos[0]) + ".log"), "w")
-    processo = subprocess.Popen(argumentos, env=ambiente, stdout=log, stderr=subprocess.STDOUT)
-    processos.append(processo)
-    return processo
-
-
-def termina_todos():
-    for processo in reversed(processos):
-        if processo.poll() is None:
-            processo.terminate()
-            try:
-                processo.wait(5)
-            except subprocess.TimeoutExpired:
-                processo.kill()
+    return processos.inicia(os.path.join(scratch, os.path.basename(argumentos[0]) + ".log"),
+                            argumentos, **extra)
 
 
 # The accessibility bus first: Qt looks for it when it starts and does not start it.

@@ -17,6 +17,9 @@ import subprocess
 import sys
 import time
 
+import processos
+from processos import termina_todos
+
 kopla, scratch = sys.argv[1], sys.argv[2]
 TITULO = "KOPLA - Balistrel"
 TITULO_AVISO = "Erro na Entrada de Dados"
@@ -34,26 +37,8 @@ def falha(texto):
 
 # --- processes ------------------------------------------------------------------------------
 
-processos = []
-
-
 def inicia(nome, argumentos, **extra):
-    ambiente = dict(os.environ, **extra)
-    log = open(os.path.join(scratch, nome + ".log"), "w")
-    processo = subprocess.Popen(argumentos, env=ambiente, stdout=log, stderr=subprocess.STDOUT)
-    processos.append(processo)
-    return processo
-
-
-def termina_todos():
-    for processo in reversed(processos):
-        if processo.poll() is None:
-            processo.terminate()
-            try:
-                processo.wait(5)
-            except subprocess.TimeoutExpired:
-                processo.kill()
-                processo.wait()
+    return processos.inicia(os.path.join(scratch, nome + ".log"), argumentos, **extra)
 
 
 def espera(condicao, segundos=PRAZO):
@@ -200,7 +185,7 @@ def cola(texto):
     dono = subprocess.Popen(["xclip", "-selection", "clipboard", "-i", "-quiet"],
                             stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
                             stderr=subprocess.DEVNULL)
-    processos.append(dono)
+    processos.acompanha(dono)
     dono.stdin.write(texto.encode())
     dono.stdin.close()
     espera(lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"],
