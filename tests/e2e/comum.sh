@@ -144,6 +144,14 @@ largura_do_titulo() { # janela
         sort -n | awk 'NR == 1 { p = $1 } { u = $1 } END { print (NR ? u - p + 1 : 0) }'
 }
 
+# A launch typed as a user types it, into the focused window: the angle, Tab, the speed, Enter.
+digita_lancamento() { # angulo velocidade
+    xdotool type --delay 40 "$1"
+    xdotool key Tab
+    xdotool type --delay 40 "$2"
+    xdotool key Return
+}
+
 # Alive: neither gone nor a zombie waiting to be reaped.
 vivo() { # pid
     local estado

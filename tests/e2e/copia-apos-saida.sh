@@ -48,10 +48,7 @@ cenario() { # modo (sair | gerente | fechar)
     inicia_kopla "$kopla" LC_ALL=pt_BR.UTF-8
     acha_janela
     foca "$janela" || falha "$etapa: could not focus the window"
-    xdotool type --delay 40 45
-    xdotool key Tab
-    xdotool type --delay 40 20
-    xdotool key Return
+    digita_lancamento 45 20
     espera_pixel 31 380 "$AMARELO" || falha "$etapa: no trajectory after 45, 20, Enter"
     xdotool key ctrl+c
     if ! espera 5 texto_e "$LINHA"; then

@@ -80,10 +80,7 @@ confere_tela_igual() { # etapa
 
 # A launch with real keys: 45, Tab, 20, Enter.
 xdotool windowfocus --sync "$janela" || falha "could not focus the window"
-xdotool type --delay 40 45
-xdotool key Tab
-xdotool type --delay 40 20
-xdotool key Return
+digita_lancamento 45 20
 espera_pixel 31 380 "$AMARELO" || {
     falha "no trajectory after 45, 20, Enter"
     exit 1

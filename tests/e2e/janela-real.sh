@@ -75,10 +75,7 @@ espera_pixel 30 200 "$NAVY" || falha "the plot is not navy at start"
 confere "at start" "$NAVY" "${eixos[@]}" "${parabola[@]}" || guarda_tela inicio
 
 foca "$janela" || falha "could not focus the window"
-xdotool type --delay 40 45
-xdotool key Tab
-xdotool type --delay 40 20
-xdotool key Return
+digita_lancamento 45 20
 if espera_pixel 31 380 "$AMARELO"; then
     ok=0
     confere "after 45, 20, Enter" "$BRANCO" "${eixos[@]}" || ok=1

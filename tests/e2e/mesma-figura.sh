@@ -32,10 +32,7 @@ inicia_kopla "$kopla" LC_ALL=pt_BR.UTF-8
 acha_janela
 espera_pixel 30 200 "$NAVY" || falha "the plot is not navy at start"
 foca "$janela" || falha "could not focus the window"
-xdotool type --delay 40 45
-xdotool key Tab
-xdotool type --delay 40 20
-xdotool key Return
+digita_lancamento 45 20
 espera_pixel 31 380 "$AMARELO" || falha "no trajectory after 45, 20, Enter"
 # The labels are shown after the trace: the same screen twice in a row.
 estavel() {

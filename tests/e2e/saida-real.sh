@@ -71,10 +71,7 @@ cenario() { # modo (sair | fechar | gerente) estado (aberta | bloqueada)
     espera_pixel 30 200 "$NAVY" || falha "$etapa: the plot is not navy at start"
     foca "$janela" || falha "$etapa: could not focus the window"
     if [ "$estado" = bloqueada ]; then
-        xdotool type --delay 40 45
-        xdotool key Tab
-        xdotool type --delay 40 20
-        xdotool key Return
+        digita_lancamento 45 20
         # The trajectory's first pixel: the run was accepted and the inputs are locked.
         espera_pixel 31 380 "$AMARELO" || falha "$etapa: no trajectory after 45, 20, Enter"
     fi
