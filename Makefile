@@ -5,13 +5,14 @@
 # make deb  : the Debian package, build-deb/kopla_<version>_<arch>.deb (ARCH=amd64, or arm64 cross-built)
 # make windows : kopla.exe and the scenario runner for Windows x86-64, the MSI and the zip (build-win/)
 # make test-windows : the whole suite cross-built for Windows and run under Wine (build-win-testes/)
+# make bibliotecas : every cross target's libraries into the cache outside the clone, at low priority
 BUILD ?= build
 JOBS ?= $(shell nproc)
 TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: run test build setup configure sanitize test-soft test-arm64 test-windows windows \
-        windows-programas bench clean
+        windows-programas bench clean bibliotecas
 
 setup:
 	@bash scripts/setup.sh
@@ -40,6 +41,12 @@ sanitize:
 test-soft:
 	@$(MAKE) --no-print-directory test BUILD=build-soft CMAKE_EXTRA=-DKOPLA_EXTENDIDO_SOFTWARE=ON
 
+# The cross targets' libraries live in a cache outside the clone (KOPLA_CACHE, by default
+# ~/.cache/kopla), keyed by what produces them; build-sysroot-TARGET links to the current entry.
+# Building them all first on a new machine makes every later build and CI run find them warm.
+bibliotecas:
+	@bash scripts/bibliotecas.sh
+
 # The whole suite for arm64: a sysroot of Debian's arm64 packages (build-sysroot-arm64/), a cross
 # build with aarch64-linux-gnu-g++, and every test program under qemu-aarch64.
 test-arm64:
@@ -48,7 +55,7 @@ test-arm64:
 	  CMAKE_EXTRA=-DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/aarch64-linux-gnu.cmake
 
 # Windows x86-64: the libraries (Qt, GMP, MPFR, GoogleTest) cross-built from Debian's sources
-# into build-sysroot-windows/ once, then a MinGW-w64 build; the programs run under Wine.
+# once (build-sysroot-windows/), then a MinGW-w64 build; the programs run under Wine.
 WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/x86_64-w64-mingw32.cmake
 
 # make windows also leaves the packages in build-win/: kopla-<version>-x64.msi and the portable

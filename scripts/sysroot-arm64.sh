@@ -5,19 +5,16 @@
 # architecture, state, lists and cache, the machine's sources) resolves the packages' whole
 # dependency closure, downloads it, and each package is unpacked with dpkg-deb -x.
 #
-# Usage: sysroot-arm64.sh [DIR]       (DIR defaults to build-sysroot-arm64; the sysroot is DIR/sysroot)
-# DIR/dpkg is a dpkg database of what the sysroot holds, its paths written inside the sysroot: the
-# arm64 package's build asks it which package owns each library (dpkg-shlibdeps --admindir).
-# Re-running with the same package set does nothing; the downloaded .deb files are kept in
-# DIR/apt/debs, so a new package set only fetches what is new.
+# Usage: sysroot-arm64.sh
+# The sysroot goes to the cache (scripts/cache-bibliotecas.sh) as arm64-KEY, the KEY made of the
+# resolved packages' versions and this script; build-sysroot-arm64 links to it. It holds sysroot/
+# and dpkg/, a dpkg database of what the sysroot holds, its paths written inside the entry's final
+# folder: the arm64 package's build asks it which package owns each library (dpkg-shlibdeps
+# --admindir). The downloaded .deb files are kept in the cache's apt-arm64/debs, so a new package
+# set only fetches what is new.
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-dir=${1:-$raiz/build-sysroot-arm64}
-mkdir -p "$dir"
-dir=$(cd "$dir" && pwd)
-sysroot=$dir/sysroot
-apt_dir=$dir/apt
 
 # What the build links against and what the tests load at run time. The fonts are the host's
 # too, but inside the sysroot qemu finds the arm64 fontconfig's configuration next to them.
@@ -27,14 +24,10 @@ PACOTES=(
 )
 
 bash "$raiz/scripts/setup.sh" arm64
-
-admin=$dir/dpkg
-marca=$sysroot/.pacotes
-# The database's layout is part of what the mark records, so an older sysroot is made again.
-conteudo="${PACOTES[*]} (dpkg database 1, fontconfig links 1)"
-if [ -f "$marca" ] && [ "$(cat "$marca")" = "$conteudo" ] && [ -f "$admin/status" ]; then
-  exit 0
-fi
+# shellcheck source=cache-bibliotecas.sh
+. "$raiz/scripts/cache-bibliotecas.sh"
+cache_trava arm64
+apt_dir=$KOPLA_CACHE/apt-arm64
 
 mkdir -p "$apt_dir"/{lists/partial,cache/archives/partial,debs}
 : >"$apt_dir/status"
@@ -45,12 +38,17 @@ APT=(
   -o Debug::NoLocking=1 -o APT::Sandbox::User=root -o APT::Install-Recommends=0 -qq
 )
 
-echo "arm64 sysroot: resolving ${PACOTES[*]}"
 apt-get "${APT[@]}" update
 # With an empty status every package of the closure is to be installed: one "Inst" line each.
 lista=$(apt-get "${APT[@]}" install -s "${PACOTES[@]}" |
   sed -n 's/^Inst \([^ ]*\) (\([^ ]*\) .*/\1=\2/p')
 [ -n "$lista" ] || { echo "arm64 sysroot: apt resolved no packages" >&2; exit 1; }
+chave=$({
+  echo "$lista"
+  cat "$0"
+} | cache_chave)
+cache_quente arm64 "$chave" && exit 0
+inicio=$(date +%s)
 
 # Only what is not in the download cache yet. A .deb's name carries its version with the epoch's
 # colon written %3a.
@@ -67,8 +65,12 @@ if [ ${#faltam[@]} -gt 0 ]; then
   (cd "$apt_dir/debs" && apt-get "${APT[@]}" download "${faltam[@]}")
 fi
 
-echo "arm64 sysroot: unpacking $(wc -w <<<"$lista") packages into $sysroot"
-rm -rf "$sysroot" "$admin"
+# Unpacked in a temporary folder; the paths written into files are those of the final entry.
+obra=$(cache_obra arm64 "$chave")
+final=$(cache_entrada arm64 "$chave")
+sysroot=$obra/sysroot
+admin=$obra/dpkg
+echo "arm64 sysroot: unpacking $(wc -w <<<"$lista") packages (key $chave)"
 mkdir -p "$sysroot" "$admin/info" "$admin/updates"
 echo arm64 >"$admin/arch"
 # The multiarch layout of the info folder, where files are named "name:arch.*".
@@ -81,15 +83,15 @@ for p in $lista; do
   versao=${p#*=}
   for deb in "$apt_dir/debs/${nome}_${versao/:/%3a}_"*.deb; do
     # dpkg names a package's files "name:arch.*" only when many architectures may share it.
-    chave=$nome
-    [ "$(dpkg-deb -f "$deb" Multi-Arch)" = same ] && chave="$nome:$(dpkg-deb -f "$deb" Architecture)"
+    info=$nome
+    [ "$(dpkg-deb -f "$deb" Multi-Arch)" = same ] && info="$nome:$(dpkg-deb -f "$deb" Architecture)"
     # -X lists what it unpacks ("./usr/lib/x"): the file list, as paths inside the sysroot.
-    dpkg-deb -X "$deb" "$sysroot" | sed -n "s|^\./\(.\+\)|$sysroot/\1|p" | sed 's|/$||' \
-      >"$admin/info/$chave.list"
+    dpkg-deb -X "$deb" "$sysroot" | sed -n "s|^\./\(.\+\)|$final/sysroot/\1|p" | sed 's|/$||' \
+      >"$admin/info/$info.list"
     rm -rf "${controle:?}"/*
     dpkg-deb -e "$deb" "$controle"
     for f in shlibs symbols; do
-      [ -f "$controle/$f" ] && cp "$controle/$f" "$admin/info/$chave.$f"
+      [ -f "$controle/$f" ] && cp "$controle/$f" "$admin/info/$info.$f"
     done
     {
       echo "Package: $nome"
@@ -126,10 +128,9 @@ cat >"$sysroot/etc/fonts/kopla-arm64.conf" <<FIM
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
 <fontconfig>
   <dir>/usr/share/fonts</dir>
-  <cachedir>$sysroot/var/cache/fontconfig</cachedir>
+  <cachedir>$final/sysroot/var/cache/fontconfig</cachedir>
   <include ignore_missing="yes">/etc/fonts/conf.d</include>
 </fontconfig>
 FIM
 
-echo "$conteudo" >"$marca"
-echo "arm64 sysroot ready: $(du -sh "$sysroot" | cut -f1)"
+cache_publica arm64 "$chave" "$obra" $(($(date +%s) - inicio))

@@ -1,82 +1,56 @@
 #!/usr/bin/env bash
 # Builds the Windows x86-64 libraries of the cross build from Debian's own source packages: Qt's
-# qtbase, GMP and MPFR (fetched with apt-get source), and GoogleTest from /usr/src/googletest, all
-# with Debian's MinGW-w64 (posix threads) and cmake/x86_64-w64-mingw32.cmake. A private apt
-# configuration (its own sources list with the deb-src lines, state, lists and cache) fetches the
-# sources: the machine's own apt configuration is never touched.
+# qtbase, GMP and MPFR (fetched with apt-get source, from the mirror the machine's apt is set up
+# with), and GoogleTest from /usr/src/googletest, all with Debian's MinGW-w64 (posix threads) and
+# cmake/x86_64-w64-mingw32.cmake.
 #
-# Usage: sysroot-windows.sh       (folder: KOPLA_PREFIXO_WINDOWS, by default build-sysroot-windows)
-# The libraries go to FOLDER/prefixo-KEY, the KEY made of the source versions and of this script's
-# and its patches' hash; FOLDER/prefixo links to the current one. A prefix with the same key is
-# reused; any other is made anew (and the old ones removed once the new one is ready).
+# Usage: sysroot-windows.sh
+# The libraries go to the cache (scripts/cache-bibliotecas.sh) as windows-KEY, the KEY made of the
+# source versions, this script, its patches, the toolchain file and the compiler's version;
+# build-sysroot-windows links to it. The prefix is built for its final path and installed into a
+# temporary folder first, which becomes the entry only when whole.
 # Our mends of the sources are scripts/patches-windows/<source package>/NN-name.patch, each with its
 # reason in its first line.
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-dir=${KOPLA_PREFIXO_WINDOWS:-$raiz/build-sysroot-windows}
-mkdir -p "$dir"
-dir=$(cd "$dir" && pwd)
-apt_dir=$dir/apt
 remendos=$raiz/scripts/patches-windows
 toolchain=$raiz/cmake/x86_64-w64-mingw32.cmake
 JOBS=${JOBS:-$(nproc)}
 FONTES=(qt6-base gmp mpfr4)
+hospede=x86_64-w64-mingw32
 
 bash "$raiz/scripts/setup.sh" windows
+# shellcheck source=cache-bibliotecas.sh
+. "$raiz/scripts/cache-bibliotecas.sh"
+cache_trava windows
+apt_de_fontes "$KOPLA_CACHE/apt-windows"
 
-# The private apt: Debian 12's source lines, verified with the archive's keyring.
-mkdir -p "$apt_dir"/{lists/partial,cache/archives/partial,etc/parts}
-chave_arquivo=/usr/share/keyrings/debian-archive-keyring.gpg
-cat >"$apt_dir/etc/sources.list" <<FIM
-deb-src [signed-by=$chave_arquivo] http://deb.debian.org/debian bookworm main
-deb-src [signed-by=$chave_arquivo] http://deb.debian.org/debian bookworm-updates main
-deb-src [signed-by=$chave_arquivo] http://deb.debian.org/debian-security bookworm-security main
-FIM
-: >"$apt_dir/status"
-APT=(
-  -o Dir::State="$apt_dir" -o Dir::State::Lists="$apt_dir/lists"
-  -o Dir::State::status="$apt_dir/status" -o Dir::Cache="$apt_dir/cache"
-  -o Dir::Etc::SourceList="$apt_dir/etc/sources.list" -o Dir::Etc::SourceParts="$apt_dir/etc/parts"
-  -o Debug::NoLocking=1 -o APT::Sandbox::User=root -qq
-)
-if ! compgen -G "$apt_dir/lists/*Sources*" >/dev/null || [ -n "${KOPLA_ATUALIZA_FONTES:-}" ]; then
-  apt-get "${APT[@]}" update
-fi
-
-# The version apt would fetch: the name of each package's .dsc.
 dscs=()
 for p in "${FONTES[@]}"; do
-  dsc=$(apt-get "${APT[@]}" source --print-uris "$p" | sed -n "s/^'[^']*' \(${p}_[^ ]*\.dsc\) .*/\1/p")
-  [ -n "$dsc" ] || { echo "Windows libraries: apt knows no source of $p" >&2; exit 1; }
-  dscs+=("$dsc")
+  d=$(dsc_de "$p")
+  dscs+=("$d")
 done
 chave=$({
   echo "${dscs[*]}"
-  cat "$0"
+  cat "$0" "$toolchain"
   find "$remendos" -type f -name '*.patch' | sort | xargs cat
-} | sha256sum | cut -c1-16)
-prefixo=$dir/prefixo-$chave
+  $hospede-g++-posix --version | head -n 1
+} | cache_chave)
+cache_quente windows "$chave" && exit 0
 
-if [ -f "$prefixo/.pronto" ]; then
-  ln -sfn "prefixo-$chave" "$dir/prefixo"
-  exit 0
-fi
-
-echo "Windows libraries: building ${dscs[*]} into $prefixo"
+echo "Windows libraries: building ${dscs[*]} (key $chave)"
 inicio=$(date +%s)
-mkdir -p "$dir/fontes"
-(cd "$dir/fontes" && for d in "${dscs[@]}"; do
-  [ -f "$d" ] || apt-get "${APT[@]}" source --download-only "${d%%_*}"
-done)
-
-obra=$dir/obra
-rm -rf "$obra" "$prefixo"
-mkdir -p "$obra" "$prefixo"
-export KOPLA_PREFIXO_EM_OBRA=$prefixo
+baixa_fontes "${dscs[@]}"
+obra=$(cache_obra windows "$chave")
+prefixo=$(cache_entrada windows "$chave")
+# Installed as DESTDIR/prefix, then DESTDIR/prefix becomes the entry.
+destino=$obra/destino
+em_obra=$destino$prefixo
+export KOPLA_PREFIXO_EM_OBRA=$em_obra
 for d in "${dscs[@]}"; do
   pacote=${d%%_*}
-  dpkg-source --no-check -x "$dir/fontes/$d" "$obra/$pacote" >/dev/null
+  dpkg-source --no-check -x "$FONTES_DIR/$d" "$obra/$pacote" >/dev/null
   for r in "$remendos/$pacote"/*.patch; do
     [ -f "$r" ] || continue
     patch -d "$obra/$pacote" -p1 --quiet <"$r"
@@ -84,20 +58,21 @@ for d in "${dscs[@]}"; do
 done
 
 # GMP and MPFR as static libraries: nothing more to ship.
-hospede=x86_64-w64-mingw32
 export CC=$hospede-gcc-posix CXX=$hospede-g++-posix AR=$hospede-gcc-ar-posix RANLIB=$hospede-gcc-ranlib-posix
 (cd "$obra/gmp" && ./configure -q --host=$hospede --prefix="$prefixo" --enable-static --disable-shared \
-  && make -s -j"$JOBS" && make -s install) >"$obra/gmp.log" 2>&1 || { tail -40 "$obra/gmp.log"; exit 1; }
+  && make -s -j"$JOBS" && make -s install DESTDIR="$destino") >"$obra/gmp.log" 2>&1 ||
+  { tail -40 "$obra/gmp.log"; exit 1; }
 (cd "$obra/mpfr4" && ./configure -q --host=$hospede --prefix="$prefixo" --enable-static --disable-shared \
-  --enable-thread-safe --with-gmp="$prefixo" \
-  && make -s -j"$JOBS" && make -s install) >"$obra/mpfr.log" 2>&1 || { tail -40 "$obra/mpfr.log"; exit 1; }
+  --enable-thread-safe --with-gmp="$em_obra" \
+  && make -s -j"$JOBS" && make -s install DESTDIR="$destino") >"$obra/mpfr.log" 2>&1 ||
+  { tail -40 "$obra/mpfr.log"; exit 1; }
 unset CC CXX AR RANLIB
 
 cmake -S /usr/src/googletest -B "$obra/googletest" -G Ninja -Wno-dev --log-level=WARNING \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefixo" \
   -DBUILD_GMOCK=ON -DBUILD_SHARED_LIBS=OFF
 cmake --build "$obra/googletest" -j "$JOBS" >/dev/null
-cmake --install "$obra/googletest" >/dev/null
+DESTDIR=$destino cmake --install "$obra/googletest" >/dev/null
 
 # qtbase: only Core, Gui, Widgets and Test, the windows, offscreen and minimal platforms and the
 # vista style. FreeType (bundled) lets the windows platform render text with the same engine as on
@@ -116,12 +91,7 @@ cmake -S "$obra/qt6-base" -B "$obra/qt" -G Ninja -Wno-dev --log-level=WARNING \
   -DBUILD_SHARED_LIBS=ON -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF -DINPUT_opengl=no \
   -DFEATURE_freetype=ON "${opcoes[@]}" >"$obra/qt-configure.log" 2>&1 || { tail -60 "$obra/qt-configure.log"; exit 1; }
 cmake --build "$obra/qt" -j "$JOBS" >"$obra/qt-build.log" 2>&1 || { grep -m20 -B2 -A10 'error' "$obra/qt-build.log"; exit 1; }
-cmake --install "$obra/qt" >/dev/null
+DESTDIR=$destino cmake --install "$obra/qt" >/dev/null
 
+cache_publica windows "$chave" "$em_obra" $(($(date +%s) - inicio))
 rm -rf "$obra"
-echo "${dscs[*]}" >"$prefixo/.pronto"
-ln -sfn "prefixo-$chave" "$dir/prefixo"
-for velho in "$dir"/prefixo-*; do
-  [ "$velho" = "$prefixo" ] || rm -rf "$velho"
-done
-echo "Windows libraries ready in $(($(date +%s) - inicio)) s: $(du -sh "$prefixo" | cut -f1)"

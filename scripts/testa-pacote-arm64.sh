@@ -17,7 +17,6 @@ requer dpkg-buildpackage lintian dpkg-deb file readelf qemu-aarch64 Xvfb xdotool
 
 deb="build-deb/kopla_${versao}_arm64.deb"
 deb_amd64="build-deb/kopla_${versao}_amd64.deb"
-sysroot_dir=$raiz/build-sysroot-arm64
 
 mkdir -p build-deb
 bash scripts/faz-pacote.sh arm64 >build-deb/pacote-arm64.log 2>&1 || {
@@ -26,6 +25,8 @@ bash scripts/faz-pacote.sh arm64 >build-deb/pacote-arm64.log 2>&1 || {
     exit 1
 }
 [ -f "$deb" ] || { echo "FAIL: no $deb"; exit 1; }
+# The link into the libraries' cache, resolved: the sysroot's dpkg database names real paths.
+sysroot_dir=$(realpath "$raiz/build-sysroot-arm64")
 
 lintian --fail-on error,warning --info "$deb" || falha "lintian complains about $deb"
 

@@ -3,8 +3,8 @@
 # Usage: wine-windows.sh PROGRAM [ARGUMENTS...]
 # The emulator of the Windows build (cmake/x86_64-w64-mingw32.cmake); tests see KOPLA_EMULADOR=wine.
 #
-# - The Wine prefix is the build's own (WINE_PREFIXO in the nearest folder above the program that
-#   holds a CMakeCache.txt, else the libraries' folder), made on first use without Wine's dialogs;
+# - The Wine prefix is the build's own (wine-prefixo in the nearest folder above the program that
+#   holds a CMakeCache.txt, else build-wine/wine-prefixo), made on first use without Wine's dialogs;
 #   WINEPREFIX chooses another.
 # - Wine keeps Unix variables named QT_* from Windows programs and hands WINEQT_* over as QT_*:
 #   every QT_* variable goes over that way. QT_QPA_PLATFORM=xcb, the X11 display of the Linux
@@ -13,8 +13,7 @@
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
-bibliotecas=${KOPLA_PREFIXO_WINDOWS:-$raiz/build-sysroot-windows}
-prefixo=$bibliotecas/prefixo
+prefixo=${KOPLA_PREFIXO_WINDOWS:-$raiz/build-sysroot-windows}
 [ -d "$prefixo/bin" ] || { echo "wine-windows.sh: no Windows libraries in $prefixo" >&2; exit 1; }
 [ $# -ge 1 ] || { echo "usage: wine-windows.sh PROGRAM [ARGUMENTS...]" >&2; exit 2; }
 programa=$1
@@ -25,7 +24,7 @@ windows() { local p; p=$(realpath -m "$1"); printf 'Z:%s' "${p//\//\\}"; }
 if [ -z "${WINEPREFIX:-}" ]; then
   pasta=$(cd "$(dirname "$programa")" && pwd)
   while [ "$pasta" != / ] && [ ! -f "$pasta/CMakeCache.txt" ]; do pasta=$(dirname "$pasta"); done
-  [ "$pasta" = / ] && pasta=$bibliotecas
+  [ "$pasta" = / ] && pasta=$raiz/build-wine
   export WINEPREFIX=$pasta/wine-prefixo
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -34,10 +33,18 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml,winemenubuilder.exe=}
 export WINEARCH=win64
 
 wine=/usr/lib/wine/wine64
-# The prefix, once, whoever comes first (ctest starts many programs at once). The server is
-# started here, apart from our caller's output: a server started by a program would inherit the
-# program's pipes and keep ctest waiting on them after the program ends.
+# The prefix, once, whoever comes first (ctest starts many programs at once); then the server and
+# Wine's background services (services.exe, winedevice, plugplay, svchost), started here with
+# their output on /dev/null. Started by a program, they would inherit its standard output and
+# error and keep open a pipe its caller reads until it ends (x=$(wine-windows.sh p), ctest).
 mkdir -p "$(dirname "$WINEPREFIX")"
+servicos_do_prefixo() {
+  local p
+  for p in $(pgrep -f '^C:.windows.system32.services\.exe' || true); do
+    { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX" && return 0
+  done
+  return 1
+}
 {
   flock 9
   if [ ! -f "$WINEPREFIX/.pronto" ]; then
@@ -45,9 +52,13 @@ mkdir -p "$(dirname "$WINEPREFIX")"
     /usr/lib/wine/wineserver -w
     touch "$WINEPREFIX/.pronto"
   fi
+  # Neither the server nor the services may keep the lock.
+  if ! servicos_do_prefixo; then
+    /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 9>&- &
+    wait $! || true
+    "$wine" cmd /c exit </dev/null >/dev/null 2>&1 9>&- || true
+  fi
 } 9>"$WINEPREFIX.lock"
-/usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1 &
-wait $! || true
 
 caminhos=("$prefixo/bin" /usr/lib/gcc/x86_64-w64-mingw32/12-posix /usr/x86_64-w64-mingw32/lib)
 WINEPATH=$(for c in "${caminhos[@]}"; do windows "$c"; printf ';'; done)
