@@ -4,7 +4,7 @@
 # make test-soft  : the whole suite with the software extended type on x86-64 (build-soft/)
 # make deb  : the Debian package, build-deb/kopla_<version>_<arch>.deb (ARCH=amd64, or arm64 cross-built)
 # make windows : kopla.exe and the scenario runner for Windows x86-64, the MSI and the zip (build-win/)
-# make test-windows : the whole suite cross-built for Windows and run under Wine (build-win-testes/)
+# make test-windows : the whole suite cross-built for Windows and run under Wine (build-win/)
 # make bibliotecas : every cross target's libraries into the cache outside the clone, at low priority
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -56,7 +56,9 @@ test-arm64:
 
 # Windows x86-64: the libraries (Qt, GMP, MPFR, GoogleTest) cross-built from Debian's sources
 # once (build-sysroot-windows/), then a MinGW-w64 build; the programs run under Wine.
-WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/x86_64-w64-mingw32.cmake
+# One build folder serves the packages and the suite: the tests run the very objects that are
+# shipped, and nothing is compiled twice.
+WINDOWS_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/x86_64-w64-mingw32.cmake -DCMAKE_BUILD_TYPE=Release
 
 # make windows also leaves the packages in build-win/: kopla-<version>-x64.msi and the portable
 # kopla-<version>-win64.zip (scripts/faz-pacote-windows.sh).
@@ -65,19 +67,17 @@ windows: windows-programas
 
 windows-programas:
 	@bash scripts/sysroot-windows.sh
-	@test -f build-win/CMakeCache.txt || cmake -S . -B build-win -G Ninja $(WINDOWS_TOOLCHAIN) \
-	  -DCMAKE_BUILD_TYPE=Release -DKOPLA_TESTS=OFF
+	@test -f build-win/CMakeCache.txt || cmake -S . -B build-win -G Ninja $(WINDOWS_TOOLCHAIN)
 	cmake --build build-win --target kopla kopla-cenarios -j $(JOBS)
 
-# The Wine prefix is made before the build (the test discovery runs the programs under Wine, in
-# a bounded time); Wine's server is started apart from ctest's output (scripts/wine-windows.sh)
-# and stopped after the tests, with the prefix's background programs.
+# The Wine prefix is made before the tests; Wine's server and services are started apart from
+# ctest's output (scripts/wine-windows.sh) and stopped after the tests.
 test-windows:
 	@bash scripts/sysroot-windows.sh
-	@echo "Wine prefix: build-win-testes/wine-prefixo"
-	@WINEPREFIX=$(CURDIR)/build-win-testes/wine-prefixo bash scripts/wine-windows.sh wineboot
-	@$(MAKE) --no-print-directory test BUILD=build-win-testes CMAKE_EXTRA="$(WINDOWS_TOOLCHAIN)"; \
-	  status=$$?; WINEPREFIX=$(CURDIR)/build-win-testes/wine-prefixo /usr/lib/wine/wineserver -k \
+	@echo "Wine prefix: build-win/wine-prefixo"
+	@WINEPREFIX=$(CURDIR)/build-win/wine-prefixo bash scripts/wine-windows.sh wineboot
+	@$(MAKE) --no-print-directory test BUILD=build-win CMAKE_EXTRA="$(WINDOWS_TOOLCHAIN)"; \
+	  status=$$?; WINEPREFIX=$(CURDIR)/build-win/wine-prefixo /usr/lib/wine/wineserver -k \
 	  2>/dev/null; exit $$status
 
 clean:
