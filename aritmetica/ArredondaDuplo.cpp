@@ -1,4 +1,4 @@
-#include "plataforma/ArredondaDuplo.h"
+#include "aritmetica/ArredondaDuplo.h"
 
 #include <bit>
 #include <cassert>

@@ -3,7 +3,7 @@
 // the approximation's error bound makes that rounding certain (Ziv's test).
 #include <cstdint>
 
-#include "plataforma/DuploDuplo.h"
+#include "aritmetica/DuploDuplo.h"
 
 // value = (−1)^negativo × significando × 2^expoente; significando has `bits` bits, the top one
 // set.

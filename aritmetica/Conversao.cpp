@@ -1,12 +1,12 @@
-#include "plataforma/Conversao.h"
+#include "aritmetica/Conversao.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
-#include "plataforma/Erros.h"
-#include "plataforma/Mpfr.h"
+#include "aritmetica/Erros.h"
+#include "aritmetica/Mpfr.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plataforma/Extendido.h"
+#include "aritmetica/Extendido.h"
 
 // Reads a decimal text to the nearest extended value. Grammar: leading blanks (space only),
 // an optional sign, digits, optionally the decimal separator and digits, optionally E/e with

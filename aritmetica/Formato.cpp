@@ -1,4 +1,4 @@
-#include "plataforma/Formato.h"
+#include "aritmetica/Formato.h"
 
 #include <algorithm>
 #include <charconv>

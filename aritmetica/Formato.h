@@ -3,7 +3,12 @@
 // with the thousands separator; the scientific form with "E" from 10^10 on.
 #include <string>
 
-#include "plataforma/Separadores.h"
+// The separators a number is written with (the program's own, those of the user's regional
+// settings, are plataforma/Separadores.h).
+struct TSeparadores {
+    std::string decimal = ","; // UTF-8, usually one character
+    std::string milhar = ".";
+};
 
 // valor is the float32 value of the launch record, widened exactly.
 std::string FormataResultado(float valor, const TSeparadores& separadores);

@@ -4,7 +4,7 @@
 // mpfr_get_uj is declared only when <cstdint> comes first.
 #include <mpfr.h>
 
-#include "plataforma/Extendido.h"
+#include "aritmetica/Extendido.h"
 
 // While it lives, MPFR's exponent range is the x87 extended one, so that with mpfr_subnormalize
 // a 64-bit result rounds as the extended format does, denormals included. (MPFR's exponent is

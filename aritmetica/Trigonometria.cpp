@@ -1,11 +1,11 @@
-#include "plataforma/Trigonometria.h"
+#include "aritmetica/Trigonometria.h"
 
 #include <cstdint>
 #define MPFR_USE_INTMAX_T
 #include <mpfr.h>
 
-#include "plataforma/ArredondaDuplo.h"
-#include "plataforma/TrigonometriaRapida.h"
+#include "aritmetica/ArredondaDuplo.h"
+#include "aritmetica/TrigonometriaRapida.h"
 
 // Ziv's strategy: an approximation in double-word arithmetic with a proven error bound
 // (TrigonometriaRapida.h) settles the rounding for all but about one argument in a billion;

@@ -1,4 +1,4 @@
-#include "plataforma/TrigonometriaRapida.h"
+#include "aritmetica/TrigonometriaRapida.h"
 
 #include <mpfr.h>
 

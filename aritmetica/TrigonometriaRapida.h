@@ -2,7 +2,7 @@
 // Sine and cosine of a double as double-words, from plain double arithmetic: the fast first step
 // of the correctly rounded sine and cosine (Trigonometria.h), the same bits on every IEEE-754
 // machine.
-#include "plataforma/DuploDuplo.h"
+#include "aritmetica/DuploDuplo.h"
 
 // The arguments it takes: MenorRapido ≤ |x| ≤ MaiorRapido.
 inline constexpr double MenorRapido = 0x1p-40;

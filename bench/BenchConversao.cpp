@@ -4,7 +4,7 @@
 #include <string>
 
 #include "bench/Comum.h"
-#include "plataforma/Conversao.h"
+#include "aritmetica/Conversao.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/Comum.h"
-#include "plataforma/Extendido.h"
+#include "aritmetica/Extendido.h"
 
 namespace {
 

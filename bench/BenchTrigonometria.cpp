@@ -10,7 +10,7 @@
 
 #include "bench/Comum.h"
 #include "core/Simulacao.h"
-#include "plataforma/Trigonometria.h"
+#include "aritmetica/Trigonometria.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/Escala.h"
-#include "plataforma/Extendido.h"
-#include "plataforma/Trigonometria.h"
+#include "aritmetica/Extendido.h"
+#include "aritmetica/Trigonometria.h"
 
 double Radianos(float Angulo) {
     // 1/180 is the extended value nearest it: the quotient of two exact values, rounded once.

@@ -14,8 +14,8 @@
 
 #include "fuzz/Gramatica.h"
 #include "fuzz/Visivel.h"
-#include "plataforma/Conversao.h"
-#include "plataforma/Erros.h"
+#include "aritmetica/Conversao.h"
+#include "aritmetica/Erros.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/Aplicacao.h"
+#include "inicio/Aplicacao.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "ui/Console.h"
+#include "inicio/Console.h"
 
 // Standard output and error are always the caller's.
 void UsaConsoleDoChamador() {}

@@ -1,4 +1,4 @@
-#include "ui/Console.h"
+#include "inicio/Console.h"
 
 #include <cstdio>
 #include <windows.h>

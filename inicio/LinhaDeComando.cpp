@@ -1,4 +1,4 @@
-#include "ui/LinhaDeComando.h"
+#include "inicio/LinhaDeComando.h"
 
 #include <cerrno>
 #include <cstdio>

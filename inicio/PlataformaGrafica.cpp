@@ -1,4 +1,4 @@
-#include "plataforma/PlataformaGrafica.h"
+#include "inicio/PlataformaGrafica.h"
 
 #include <cstdlib>
 

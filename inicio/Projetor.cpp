@@ -1,4 +1,4 @@
-#include "ui/Projetor.h"
+#include "inicio/Projetor.h"
 
 #include <cstdlib>
 #include <cstring>

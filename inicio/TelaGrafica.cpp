@@ -1,4 +1,4 @@
-#include "ui/TelaGrafica.h"
+#include "inicio/TelaGrafica.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -6,16 +6,16 @@
 
 #include "plataforma/Caixas.h"
 #include "plataforma/CaixasQt.h"
-#include "plataforma/Erros.h"
-#include "plataforma/PlataformaGrafica.h"
+#include "aritmetica/Erros.h"
+#include "inicio/PlataformaGrafica.h"
 #include "plataforma/Saida.h"
 #include "plataforma/SeparadoresQt.h"
-#include "ui/Aplicacao.h"
-#include "ui/Console.h"
-#include "ui/LinhaDeComando.h"
+#include "inicio/Aplicacao.h"
+#include "inicio/Console.h"
+#include "inicio/LinhaDeComando.h"
 #include "ui/Principal.h"
-#include "ui/Projetor.h"
-#include "ui/TelaGrafica.h"
+#include "inicio/Projetor.h"
+#include "inicio/TelaGrafica.h"
 
 int main(int argc, char* argv[]) {
     // Answered before Qt starts, which would otherwise take its own options from the line.

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "plataforma/Caixas.h"
-#include "plataforma/Erros.h"
+#include "aritmetica/Erros.h"
 
 template <class Manipulador> void Despacha(Manipulador&& manipulador) {
     try {

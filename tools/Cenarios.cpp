@@ -44,7 +44,7 @@
 #include "plataforma/Separadores.h"
 #include "plataforma/SeparadoresQt.h"
 #include "plot/Superficie.h"
-#include "ui/Aplicacao.h"
+#include "inicio/Aplicacao.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"

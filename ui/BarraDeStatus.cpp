@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/AcessivelBarra.h"
+#include "ui/acessivel/AcessivelBarra.h"
 
 namespace {
 constexpr int Intervalo = 2; // between two panels

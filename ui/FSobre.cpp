@@ -10,11 +10,11 @@
 #include <QWindow>
 
 #include "Versao.h"
-#include "ui/Acessibilidade.h"
+#include "ui/acessivel/Acessibilidade.h"
 #include "ui/Fontes.h"
 #include "ui/Lugar.h"
 #include "ui/Principal.h"
-#include "ui/Projetor.h"
+#include "inicio/Projetor.h"
 
 TFormSobre* FormSobre = nullptr;
 

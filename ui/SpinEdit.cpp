@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "core/Entrada.h"
-#include "plataforma/Conversao.h"
+#include "aritmetica/Conversao.h"
 
 namespace {
 

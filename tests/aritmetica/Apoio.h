@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plataforma/Extendido.h"
+#include "aritmetica/Extendido.h"
 
 // The implementations a typed test runs on: the software one everywhere, the x87 one where the
 // target has it.

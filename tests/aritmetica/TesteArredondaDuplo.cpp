@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "ReferenciaMpfr.h"
-#include "plataforma/ArredondaDuplo.h"
+#include "aritmetica/ArredondaDuplo.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
-#include "Comum.h"
-#include "plataforma/Conversao.h"
-#include "plataforma/Erros.h"
+#include "Numeros.h"
+#include "aritmetica/Conversao.h"
+#include "aritmetica/Erros.h"
 
 namespace {
 

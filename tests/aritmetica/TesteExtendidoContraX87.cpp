@@ -1,6 +1,6 @@
 // The software extended type against the x87 itself, bit for bit: a table of the hard cases,
 // then a million seeded random evaluations of the expression shapes the program computes.
-#include "plataforma/Extendido.h"
+#include "aritmetica/Extendido.h"
 
 #ifdef KOPLA_TEM_X87
 

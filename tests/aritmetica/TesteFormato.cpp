@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "Apoio.h"
-#include "plataforma/Formato.h"
+#include "Numeros.h"
+#include "aritmetica/Formato.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 
 #include "ReferenciaMpfr.h"
-#include "plataforma/Trigonometria.h"
-#include "plataforma/TrigonometriaRapida.h"
+#include "aritmetica/Trigonometria.h"
+#include "aritmetica/TrigonometriaRapida.h"
 
 namespace {
 

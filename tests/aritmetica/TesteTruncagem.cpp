@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "plataforma/Truncagem.h"
+#include "aritmetica/Truncagem.h"
 
 namespace {
 

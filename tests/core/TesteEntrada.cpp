@@ -12,7 +12,7 @@
 
 #include "Comum.h"
 #include "core/Entrada.h"
-#include "plataforma/Erros.h"
+#include "aritmetica/Erros.h"
 
 namespace {
 

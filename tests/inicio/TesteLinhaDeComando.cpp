@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/LinhaDeComando.h"
+#include "inicio/LinhaDeComando.h"
 
 namespace {
 

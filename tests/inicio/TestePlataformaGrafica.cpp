@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "plataforma/PlataformaGrafica.h"
+#include "inicio/PlataformaGrafica.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the factor, with its frame, fits the work area; 1 when none does.
 #include <gtest/gtest.h>
 
-#include "ui/Projetor.h"
+#include "inicio/Projetor.h"
 
 namespace {
 

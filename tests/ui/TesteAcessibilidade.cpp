@@ -16,11 +16,11 @@
 #include "Espera.h"
 #include "Janela.h"
 #include "Versao.h"
-#include "ui/Acessibilidade.h"
+#include "ui/acessivel/Acessibilidade.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/FSobre.h"
 #include "ui/SpinEdit.h"
-#include "ui/TextoDoGrafico.h"
+#include "ui/acessivel/TextoDoGrafico.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "Espera.h"
 #include "Janela.h"
 #include "Versao.h"
-#include "ui/Aplicacao.h"
+#include "inicio/Aplicacao.h"
 #include "ui/FSobre.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/Acessibilidade.h"
+#include "ui/acessivel/Acessibilidade.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -11,15 +11,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/AcessivelBalao.h"
-#include "ui/AcessivelBarra.h"
-#include "ui/AcessivelBotao.h"
-#include "ui/AcessivelCampo.h"
-#include "ui/AcessivelSpin.h"
+#include "ui/acessivel/AcessivelBalao.h"
+#include "ui/acessivel/AcessivelBarra.h"
+#include "ui/acessivel/AcessivelBotao.h"
+#include "ui/acessivel/AcessivelCampo.h"
+#include "ui/acessivel/AcessivelSpin.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"
-#include "ui/TextoDoGrafico.h"
+#include "ui/acessivel/TextoDoGrafico.h"
 
 namespace {
 

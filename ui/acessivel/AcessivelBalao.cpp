@@ -1,4 +1,4 @@
-#include "ui/AcessivelBalao.h"
+#include "ui/acessivel/AcessivelBalao.h"
 
 #include <QAccessible>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "ui/AcessivelBarra.h"
+#include "ui/acessivel/AcessivelBarra.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/BarraDeStatus.h"
-#include "ui/TextoDoGrafico.h"
+#include "ui/acessivel/TextoDoGrafico.h"
 
 namespace {
 

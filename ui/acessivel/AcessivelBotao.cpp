@@ -1,4 +1,4 @@
-#include "ui/AcessivelBotao.h"
+#include "ui/acessivel/AcessivelBotao.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,10 +1,10 @@
-#include "ui/AcessivelCampo.h"
+#include "ui/acessivel/AcessivelCampo.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#include "ui/AcessivelTexto.h"
+#include "ui/acessivel/AcessivelTexto.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "ui/AcessivelSpin.h"
+#include "ui/acessivel/AcessivelSpin.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#include "ui/AcessivelTexto.h"
+#include "ui/acessivel/AcessivelTexto.h"
 #include "ui/SpinEdit.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/AcessivelTexto.h"
+#include "ui/acessivel/AcessivelTexto.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

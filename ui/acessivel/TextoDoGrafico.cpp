@@ -1,4 +1,4 @@
-#include "ui/TextoDoGrafico.h"
+#include "ui/acessivel/TextoDoGrafico.h"
 
 namespace {
 
