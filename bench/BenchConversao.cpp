@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "bench/Comum.h"
 #include "aritmetica/Conversao.h"
+#include "bench/Comum.h"
 
 namespace {
 

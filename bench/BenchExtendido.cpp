@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "bench/Comum.h"
 #include "aritmetica/Extendido.h"
+#include "bench/Comum.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/Entrada.h"
 
-#include "plataforma/Caixas.h"
 #include "aritmetica/Conversao.h"
 #include "aritmetica/Extendido.h"
+#include "plataforma/Caixas.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "aritmetica/Conversao.h"
 #include "aritmetica/Extendido.h"
 #include "aritmetica/Formato.h"
-#include "plataforma/Separadores.h"
 #include "aritmetica/Truncagem.h"
+#include "plataforma/Separadores.h"
 
 void MostraTempoEEscala(TTextos& textos, const TLancamento& lanc) {
     if (lanc.Gravidade > 0.0f) {

@@ -1,9 +1,9 @@
 #include "plot/Trajetoria.h"
 
-#include "core/Simulacao.h"
 #include "aritmetica/Extendido.h"
 #include "aritmetica/Trigonometria.h"
 #include "aritmetica/Truncagem.h"
+#include "core/Simulacao.h"
 #include "plot/Anotacoes.h"
 #include "plot/Eixos.h"
 

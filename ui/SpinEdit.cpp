@@ -5,8 +5,8 @@
 #include <QWheelEvent>
 #include <limits>
 
-#include "core/Entrada.h"
 #include "aritmetica/Conversao.h"
+#include "core/Entrada.h"
 
 namespace {
 
