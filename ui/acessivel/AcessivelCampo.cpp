@@ -14,14 +14,14 @@ public:
         : QAccessibleWidget(campo, QAccessible::EditableText) {}
 
     QString text(QAccessible::Text tipo) const override {
-        if (tipo == QAccessible::Value) return Editor()->text();
+        if (tipo == QAccessible::Value) return EditorDoTexto()->text();
         return QAccessibleWidget::text(tipo);
     }
     using TTextoDoEditor::text;
 
     void setText(QAccessible::Text tipo, const QString& texto) override {
         if (tipo == QAccessible::Value)
-            Editor()->setText(texto);
+            EditorDoTexto()->setText(texto);
         else
             QAccessibleWidget::setText(tipo, texto);
     }
@@ -35,7 +35,7 @@ public:
         return QAccessibleWidget::interface_cast(tipo);
     }
 
-    QLineEdit* Editor() const override { return static_cast<QLineEdit*>(widget()); }
+    QLineEdit* EditorDoTexto() const override { return static_cast<QLineEdit*>(widget()); }
 };
 
 } // namespace

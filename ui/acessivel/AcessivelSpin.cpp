@@ -4,8 +4,8 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
-#include "ui/acessivel/AcessivelTexto.h"
 #include "ui/SpinEdit.h"
+#include "ui/acessivel/AcessivelTexto.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ public:
     QVariant minimumStepSize() const override { return Campo()->singleStep(); }
 
     // The text, the caret and the selection: the inner editor's.
-    QLineEdit* Editor() const override { return Campo()->Editor(); }
+    QLineEdit* EditorDoTexto() const override { return Campo()->Editor(); }
 
 private:
     TCSpinEdit* Campo() const { return static_cast<TCSpinEdit*>(widget()); }

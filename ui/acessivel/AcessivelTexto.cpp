@@ -11,36 +11,36 @@ void* TTextoDoEditor::ComoTexto(QAccessible::InterfaceType tipo) {
 }
 
 QAccessible::State TTextoDoEditor::ComEstadosDoEditor(QAccessible::State estado) const {
-    if (!Editor()->isReadOnly()) estado.editable = true;
+    if (!EditorDoTexto()->isReadOnly()) estado.editable = true;
     estado.selectableText = true;
     return estado;
 }
 
 QString TTextoDoEditor::text(int inicio, int fim) const {
-    return Editor()->text().mid(inicio, fim - inicio);
+    return EditorDoTexto()->text().mid(inicio, fim - inicio);
 }
 
 int TTextoDoEditor::characterCount() const {
-    return static_cast<int>(Editor()->text().size());
+    return static_cast<int>(EditorDoTexto()->text().size());
 }
 
 int TTextoDoEditor::cursorPosition() const {
-    return Editor()->cursorPosition();
+    return EditorDoTexto()->cursorPosition();
 }
 
 void TTextoDoEditor::setCursorPosition(int posicao) {
-    Editor()->setCursorPosition(posicao);
+    EditorDoTexto()->setCursorPosition(posicao);
 }
 
 int TTextoDoEditor::selectionCount() const {
-    return Editor()->hasSelectedText() ? 1 : 0;
+    return EditorDoTexto()->hasSelectedText() ? 1 : 0;
 }
 
 void TTextoDoEditor::selection(int indice, int* inicio, int* fim) const {
     *inicio = *fim = 0;
-    if (indice != 0 || !Editor()->hasSelectedText()) return;
-    *inicio = Editor()->selectionStart();
-    *fim = Editor()->selectionEnd();
+    if (indice != 0 || !EditorDoTexto()->hasSelectedText()) return;
+    *inicio = EditorDoTexto()->selectionStart();
+    *fim = EditorDoTexto()->selectionEnd();
 }
 
 void TTextoDoEditor::addSelection(int inicio, int fim) {
@@ -48,15 +48,15 @@ void TTextoDoEditor::addSelection(int inicio, int fim) {
 }
 
 void TTextoDoEditor::removeSelection(int indice) {
-    if (indice == 0) Editor()->deselect();
+    if (indice == 0) EditorDoTexto()->deselect();
 }
 
 void TTextoDoEditor::setSelection(int indice, int inicio, int fim) {
-    if (indice == 0) Editor()->setSelection(inicio, fim - inicio);
+    if (indice == 0) EditorDoTexto()->setSelection(inicio, fim - inicio);
 }
 
 QRect TTextoDoEditor::characterRect(int posicao) const {
-    const QLineEdit* editor = Editor();
+    const QLineEdit* editor = EditorDoTexto();
     const QString texto = editor->text();
     if (posicao < 0 || posicao >= texto.size()) return {};
     // The caret's rectangle places the text, scrolled as it is; the characters' widths do the
@@ -72,7 +72,7 @@ QRect TTextoDoEditor::characterRect(int posicao) const {
 }
 
 int TTextoDoEditor::offsetAtPoint(const QPoint& ponto) const {
-    const QLineEdit* editor = Editor();
+    const QLineEdit* editor = EditorDoTexto();
     const QPoint local = editor->mapFromGlobal(ponto);
     if (!editor->rect().contains(local)) return -1;
     return const_cast<QLineEdit*>(editor)->cursorPositionAt(local);
@@ -93,5 +93,5 @@ void TTextoDoEditor::insertText(int posicao, const QString& texto) {
 }
 
 void TTextoDoEditor::replaceText(int inicio, int fim, const QString& texto) {
-    Editor()->setText(Editor()->text().replace(inicio, fim - inicio, texto));
+    EditorDoTexto()->setText(EditorDoTexto()->text().replace(inicio, fim - inicio, texto));
 }

@@ -10,7 +10,7 @@ class QLineEdit;
 class TTextoDoEditor : public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
     // The editor whose text this is.
-    virtual QLineEdit* Editor() const = 0;
+    virtual QLineEdit* EditorDoTexto() const = 0;
 
     // This object as the text or editable-text interface; null for any other type.
     void* ComoTexto(QAccessible::InterfaceType tipo);
