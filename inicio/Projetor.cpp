@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "plot/Superficie.h"
+#include "ui/Lugar.h" // MolduraHorizontal, MolduraVertical
 
 #ifdef _WIN32
 #include <windows.h>

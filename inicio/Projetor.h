@@ -8,12 +8,6 @@
 // The factors tried, largest first.
 inline constexpr double FatoresDoProjetor[] = {2, 1.75, 1.5, 1.25, 1};
 
-// The room a window manager's frame usually takes beyond the client area, which Qt's factor does
-// not scale: both side borders together, and the title bar with the bottom border. Used where the
-// desktop does not tell its own.
-inline constexpr int MolduraHorizontal = 16;
-inline constexpr int MolduraVertical = 40;
-
 // The desktop's work area, and the frame its windows get, in its own logical pixels (those Qt
 // places windows in at factor 1).
 struct TAreaUtil {
