@@ -4,18 +4,19 @@
 #include <cstdio>
 #include <string>
 
-#include "plataforma/Caixas.h"
-#include "plataforma/CaixasQt.h"
 #include "aritmetica/Erros.h"
-#include "inicio/PlataformaGrafica.h"
-#include "plataforma/Saida.h"
-#include "plataforma/SeparadoresQt.h"
 #include "inicio/Aplicacao.h"
 #include "inicio/Console.h"
 #include "inicio/LinhaDeComando.h"
-#include "ui/Principal.h"
+#include "inicio/PlataformaGrafica.h"
 #include "inicio/Projetor.h"
 #include "inicio/TelaGrafica.h"
+#include "plataforma/Caixas.h"
+#include "plataforma/CaixasQt.h"
+#include "plataforma/Saida.h"
+#include "plataforma/SeparadoresQt.h"
+#include "ui/Principal.h"
+#include "ui/acessivel/Acessibilidade.h"
 
 int main(int argc, char* argv[]) {
     // Answered before Qt starts, which would otherwise take its own options from the line.
@@ -56,6 +57,7 @@ int main(int argc, char* argv[]) {
         ConfiguraAplicacao(app);
         InstalaCaixasQt();
         LeSeparadoresDoSistema();
+        LigaAcessibilidade();
         TFormPrincipal janela;
         janela.show();
         app.exec();

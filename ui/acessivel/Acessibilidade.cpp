@@ -11,14 +11,15 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/BarraDeStatus.h"
+#include "ui/Leitor.h"
+#include "ui/Principal.h"
+#include "ui/SpinEdit.h"
 #include "ui/acessivel/AcessivelBalao.h"
 #include "ui/acessivel/AcessivelBarra.h"
 #include "ui/acessivel/AcessivelBotao.h"
 #include "ui/acessivel/AcessivelCampo.h"
 #include "ui/acessivel/AcessivelSpin.h"
-#include "ui/BarraDeStatus.h"
-#include "ui/Principal.h"
-#include "ui/SpinEdit.h"
 #include "ui/acessivel/TextoDoGrafico.h"
 
 namespace {
@@ -80,7 +81,7 @@ private:
         // Top to bottom as the window shows them; the rest keep the order of creation.
         auto ordem = [](const QWidget* w) {
             const QString nome = w->objectName();
-            if (nome == QLatin1String("Panel1")) return 0;
+            if (nome == QLatin1String("PainelDeComandos")) return 0;
             if (qobject_cast<const TAreaDoGrafico*>(w)) return 1;
             if (nome == QLatin1String("LAltura")) return 2;
             if (nome == QLatin1String("LAlcance")) return 3;
@@ -203,6 +204,14 @@ void TAreaDoGrafico::AnunciaFoco() {
     QAccessible::updateAccessibility(&evento);
 }
 
+void LigaAcessibilidade() {
+    TLeitor& leitor = Leitor();
+    leitor.Instala = InstalaAcessibilidade;
+    leitor.Prepara = PreparaAcessibilidade;
+    leitor.TextosMudaram = AtualizaDescricaoDoGrafico;
+    leitor.PainelMudou = AnunciaPainel;
+}
+
 void InstalaAcessibilidade() {
     QAccessible::installFactory(Fabrica);
     static const bool semRuido = [] {
@@ -215,7 +224,7 @@ void InstalaAcessibilidade() {
 void PreparaAcessibilidade(TFormPrincipal& janela) {
     InstalaAcessibilidade();
     for (QWidget* rotulo :
-         {janela.Label1, janela.Label2, janela.Label3, janela.Label6, janela.Label7})
+         {janela.LOrigem, janela.LTopoEsquerdo, janela.LTopoDireito, janela.LFim, janela.LGrafico})
         rotulo->setProperty(ForaDoLeitor, true);
 
     // The fields are named by their captions, without the blanks that pad them on screen; their
@@ -230,12 +239,12 @@ void PreparaAcessibilidade(TFormPrincipal& janela) {
     new TCursorDepoisDoFoco(janela.EditAngulo);
     new TCursorDepoisDoFoco(janela.EditVelocidade);
     // "Sobre..." shows no hint.
-    janela.BitBtn1->setAccessibleDescription(
+    janela.BSobre->setAccessibleDescription(
         QStringLiteral("Mostra o nome do programa, o autor e o contato"));
 
     // The part of the plot that shows: between the command panel and the status bar.
     auto* area = new TAreaDoGrafico(&janela);
-    area->setGeometry(QRect(QPoint(0, janela.Panel1->geometry().bottom() + 1),
+    area->setGeometry(QRect(QPoint(0, janela.PainelDeComandos->geometry().bottom() + 1),
                             QPoint(janela.width() - 1, janela.Status->geometry().top() - 1)));
 
     AtualizaDescricaoDoGrafico(janela);

@@ -27,6 +27,9 @@ private:
     void AnunciaFoco();
 };
 
+// Connects this bridge to the windows (ui/Leitor.h); call it before the first window is made.
+void LigaAcessibilidade();
+
 // Installs the program's accessible interfaces; once is enough, more is harmless.
 void InstalaAcessibilidade();
 
