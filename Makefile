@@ -26,7 +26,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	./$(BUILD)/ui/kopla
+	./$(BUILD)/inicio/kopla
 
 test: build
 	@mkdir -p $(BUILD)/runtime && chmod 700 $(BUILD)/runtime

@@ -3,8 +3,8 @@
 
 #include <string>
 
+#include "aritmetica/Conversao.h"
 #include "bench/Comum.h"
-#include "plataforma/Conversao.h"
 
 namespace {
 

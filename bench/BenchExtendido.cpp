@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "aritmetica/Extendido.h"
 #include "bench/Comum.h"
-#include "plataforma/Extendido.h"
 
 namespace {
 

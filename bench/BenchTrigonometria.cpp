@@ -8,9 +8,9 @@
 #include <random>
 #include <vector>
 
+#include "aritmetica/Trigonometria.h"
 #include "bench/Comum.h"
 #include "core/Simulacao.h"
-#include "plataforma/Trigonometria.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "core/Entrada.h"
 
+#include "aritmetica/Conversao.h"
+#include "aritmetica/Extendido.h"
 #include "plataforma/Caixas.h"
-#include "plataforma/Conversao.h"
-#include "plataforma/Extendido.h"
 
 namespace {
 

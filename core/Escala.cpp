@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "plataforma/Extendido.h"
+#include "aritmetica/Extendido.h"
 
 namespace {
 

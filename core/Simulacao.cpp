@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "aritmetica/Extendido.h"
+#include "aritmetica/Trigonometria.h"
 #include "core/Escala.h"
-#include "plataforma/Extendido.h"
-#include "plataforma/Trigonometria.h"
 
 double Radianos(float Angulo) {
     // 1/180 is the extended value nearest it: the quotient of two exact values, rounded once.

@@ -12,10 +12,10 @@
 #include <cstring>
 #include <string>
 
+#include "aritmetica/Conversao.h"
+#include "aritmetica/Erros.h"
 #include "fuzz/Gramatica.h"
 #include "fuzz/Visivel.h"
-#include "plataforma/Conversao.h"
-#include "plataforma/Erros.h"
 
 namespace {
 

@@ -36,6 +36,8 @@
 
 #include <mpfr.h>
 
+#include "aritmetica/Conversao.h"
+#include "aritmetica/Erros.h"
 #include "core/Entrada.h"
 #include "core/Escala.h"
 #include "core/Lancamento.h"
@@ -43,9 +45,7 @@
 #include "fuzz/Gramatica.h"
 #include "fuzz/Visivel.h"
 #include "plataforma/Caixas.h"
-#include "plataforma/Conversao.h"
 #include "plataforma/Despacho.h"
-#include "plataforma/Erros.h"
 #include "plataforma/Separadores.h"
 #include "plot/Grafico.h"
 #include "plot/Passos.h"

@@ -3,8 +3,8 @@
 // rest of the handler and is shown in the error box; the program goes on.
 #include <utility>
 
+#include "aritmetica/Erros.h"
 #include "plataforma/Caixas.h"
-#include "plataforma/Erros.h"
 
 template <class Manipulador> void Despacha(Manipulador&& manipulador) {
     try {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "plataforma/Conversao.h"
-#include "plataforma/Extendido.h"
-#include "plataforma/Formato.h"
+#include "aritmetica/Conversao.h"
+#include "aritmetica/Extendido.h"
+#include "aritmetica/Formato.h"
+#include "aritmetica/Truncagem.h"
 #include "plataforma/Separadores.h"
-#include "plataforma/Truncagem.h"
 
 void MostraTempoEEscala(TTextos& textos, const TLancamento& lanc) {
     if (lanc.Gravidade > 0.0f) {

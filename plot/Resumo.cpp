@@ -1,6 +1,6 @@
 #include "plot/Resumo.h"
 
-#include "plataforma/Conversao.h"
+#include "aritmetica/Conversao.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "plot/Trajetoria.h"
 
+#include "aritmetica/Extendido.h"
+#include "aritmetica/Trigonometria.h"
+#include "aritmetica/Truncagem.h"
 #include "core/Simulacao.h"
-#include "plataforma/Extendido.h"
-#include "plataforma/Trigonometria.h"
-#include "plataforma/Truncagem.h"
 #include "plot/Anotacoes.h"
 #include "plot/Eixos.h"
 

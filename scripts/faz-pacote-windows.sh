@@ -51,7 +51,7 @@ if [ "${1:-}" = --msi ]; then
     exit 0
 fi
 
-programa=$build/ui/$(campo_cmake KOPLA_EXECUTAVEL).exe
+programa=$build/inicio/$(campo_cmake KOPLA_EXECUTAVEL).exe
 [ -f "$programa" ] || { echo "No $programa: make windows first." >&2; exit 1; }
 [ -f "$build/data/kopla.wxs" ] || { echo "No $build/data/kopla.wxs: configure build-win again." >&2; exit 1; }
 

@@ -40,14 +40,15 @@
 
 #include "core/Entrada.h"
 #include "core/Lancamento.h"
+#include "inicio/Aplicacao.h"
 #include "plataforma/Caixas.h"
 #include "plataforma/Separadores.h"
 #include "plataforma/SeparadoresQt.h"
 #include "plot/Superficie.h"
-#include "ui/Aplicacao.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"
+#include "ui/acessivel/Acessibilidade.h"
 
 namespace {
 
@@ -361,8 +362,10 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     ConfiguraAplicacao(app);
-    // As the program starts: the separators of the user's settings, then the window.
+    // As the program starts: the separators of the user's settings, the screen reader's bridge,
+    // then the window.
     LeSeparadoresDoSistema();
+    LigaAcessibilidade();
     TFormPrincipal janela;
     janela.show();
     janela.activateWindow();

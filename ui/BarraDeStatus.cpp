@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "ui/AcessivelBarra.h"
+#include "ui/Leitor.h"
 
 namespace {
 constexpr int Intervalo = 2; // between two panels
@@ -24,7 +24,7 @@ void TBarraDeStatus::DefineTexto(int indice, const QString& texto) {
     if (painel.Texto == texto) return;
     painel.Texto = texto;
     update(RetanguloDoPainel(indice));
-    AnunciaPainel(*this, indice);
+    if (Leitor().PainelMudou) Leitor().PainelMudou(*this, indice);
 }
 
 QRect TBarraDeStatus::RetanguloDoPainel(int indice) const {

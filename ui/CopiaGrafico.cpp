@@ -69,7 +69,7 @@ bool GraficoMostrado(const TFormPrincipal& janela) {
 }
 
 QRect AreaDoGrafico(const TFormPrincipal& janela) {
-    const int topo = janela.Panel1->geometry().bottom() + 1;
+    const int topo = janela.PainelDeComandos->geometry().bottom() + 1;
     return QRect(0, topo, janela.width(), janela.Status->geometry().top() - topo);
 }
 

@@ -10,11 +10,9 @@
 #include <QWindow>
 
 #include "Versao.h"
-#include "ui/Acessibilidade.h"
 #include "ui/Fontes.h"
+#include "ui/Leitor.h"
 #include "ui/Lugar.h"
-#include "ui/Principal.h"
-#include "ui/Projetor.h"
 
 TFormSobre* FormSobre = nullptr;
 
@@ -45,7 +43,7 @@ TFormSobre::TFormSobre(QWidget* owner)
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
     // Before any control exists: a screen reader may ask about each as soon as it is made.
-    InstalaAcessibilidade();
+    if (Leitor().Instala) Leitor().Instala();
     setWindowTitle(QStringLiteral("KOPLA"));
     setFixedSize(292, 203);
     // The designed place on the screen, wherever the main window stands; moved into the
@@ -66,48 +64,49 @@ TFormSobre::TFormSobre(QWidget* owner)
     setAutoFillBackground(true);
     setFont(FonteVerdana(11, true));
 
-    BitBtn1 = new QPushButton(QStringLiteral("Fechar"), this);
-    BitBtn1->setGeometry(200, 168, 75, 25);
-    BitBtn1->setCursor(Qt::PointingHandCursor);
-    BitBtn1->setDefault(true);
-    BitBtn1->setAutoDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormSobre::BitBtn1Click);
+    BFechar = new QPushButton(QStringLiteral("Fechar"), this);
+    BFechar->setGeometry(200, 168, 75, 25);
+    BFechar->setCursor(Qt::PointingHandCursor);
+    BFechar->setDefault(true);
+    BFechar->setAutoDefault(true);
+    connect(BFechar, &QPushButton::clicked, this, &TFormSobre::BFecharClick);
 
-    Panel1 = new QFrame(this);
-    Panel1->setGeometry(8, 8, 273, 153);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    QPalette paletaPainel = Panel1->palette();
+    PainelSobre = new QFrame(this);
+    PainelSobre->setGeometry(8, 8, 273, 153);
+    PainelSobre->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PainelSobre->setLineWidth(1);
+    QPalette paletaPainel = PainelSobre->palette();
     paletaPainel.setColor(QPalette::Window, QColor(CorTituloAtivo));
-    Panel1->setPalette(paletaPainel);
-    Panel1->setAutoFillBackground(true);
+    PainelSobre->setPalette(paletaPainel);
+    PainelSobre->setAutoFillBackground(true);
 
     const QRgb branco = qRgb(255, 255, 255);
-    Label1 = Rotulo(Panel1, QStringLiteral("KOPLA"), FonteVerdana(15, true), branco, 24, 16);
-    Label2 = Rotulo(Panel1, QStringLiteral("BALISTREL"), FonteSansSerif(13, true),
-                    qRgb(255, 255, 0), 24, 36);
-    // Label2 keeps its designed width and grows downward when its text needs more lines.
-    Label2->setWordWrap(true);
-    Label2->resize(193, Label2->heightForWidth(193));
-    Label3 = Rotulo(Panel1, QString::fromUtf8(Versao::Autor).toUpper(), FonteSansSerif(13, true),
-                    branco, 20, 107);
-    Label4 = Rotulo(Panel1, QString::fromUtf8(Versao::Contato), FonteSansSerif(13, true), branco,
-                    56, 128);
+    LNomeCurto =
+        Rotulo(PainelSobre, QStringLiteral("KOPLA"), FonteVerdana(15, true), branco, 24, 16);
+    LNomeLongo = Rotulo(PainelSobre, QStringLiteral("BALISTREL"), FonteSansSerif(13, true),
+                        qRgb(255, 255, 0), 24, 36);
+    // LNomeLongo keeps its designed width and grows downward when its text needs more lines.
+    LNomeLongo->setWordWrap(true);
+    LNomeLongo->resize(193, LNomeLongo->heightForWidth(193));
+    LAutor = Rotulo(PainelSobre, QString::fromUtf8(Versao::Autor).toUpper(),
+                    FonteSansSerif(13, true), branco, 20, 107);
+    LContato = Rotulo(PainelSobre, QString::fromUtf8(Versao::Contato), FonteSansSerif(13, true),
+                      branco, 56, 128);
 
     // A screen reader reads the dialog's texts as its description when it opens.
     setAccessibleDescription(
-        QStringList{Label1->text(), Label2->text(), Label3->text(), Label4->text()}.join(
+        QStringList{LNomeCurto->text(), LNomeLongo->text(), LAutor->text(), LContato->text()}.join(
             QStringLiteral(". ")));
 
     // "Fechar" is the only control that takes the focus.
-    BitBtn1->setFocus();
+    BFechar->setFocus();
 }
 
 TFormSobre::~TFormSobre() {
     if (FormSobre == this) FormSobre = nullptr;
 }
 
-void TFormSobre::BitBtn1Click() {
+void TFormSobre::BFecharClick() {
     close();
 }
 
@@ -131,10 +130,10 @@ void TFormSobre::changeEvent(QEvent* evento) {
         });
 }
 
-void MostraSobre() {
+void MostraSobre(QWidget* dono) {
     // A new dialog at every opening; exec() returns once it is closed, and the close has freed
     // it. The main window is its parent only so that it is transient for it (WM_TRANSIENT_FOR):
     // window managers keep it above that window and treat it as its dialog.
-    FormSobre = new TFormSobre(FormPrincipal);
+    FormSobre = new TFormSobre(dono);
     FormSobre->exec();
 }

@@ -15,14 +15,14 @@ public:
     explicit TFormSobre(QWidget* owner = nullptr);
     ~TFormSobre() override;
 
-    QPushButton* BitBtn1; // "Fechar"
-    QFrame* Panel1;
-    QLabel* Label1; // "KOPLA"
-    QLabel* Label2; // "BALISTREL"
-    QLabel* Label3; // the author
-    QLabel* Label4; // the contact address
+    QPushButton* BFechar; // "Fechar"
+    QFrame* PainelSobre;
+    QLabel* LNomeCurto; // "KOPLA"
+    QLabel* LNomeLongo; // "BALISTREL"
+    QLabel* LAutor;     // the author
+    QLabel* LContato;   // the contact address
 
-    void BitBtn1Click();
+    void BFecharClick();
 
 protected:
     // Esc closes the dialog, as "Fechar" does.
@@ -35,5 +35,6 @@ protected:
 // The dialog of the latest opening (nullptr once it has been destroyed).
 extern TFormSobre* FormSobre;
 
-// What "Sobre..." does: builds a new dialog and shows it modally.
-void MostraSobre();
+// What "Sobre..." does: builds a new dialog and shows it modally, for the window `dono` (the
+// main window).
+void MostraSobre(QWidget* dono);

@@ -3,6 +3,12 @@
 #include <QRect>
 #include <algorithm>
 
+// The room a window manager's frame usually takes beyond the client area, which Qt's factor does
+// not scale: both side borders together, and the title bar with the bottom border. Used where the
+// desktop does not tell its own.
+inline constexpr int MolduraHorizontal = 16;
+inline constexpr int MolduraVertical = 40;
+
 // The top-left corner for a frame that would stand at `moldura`, moved the least to lie inside
 // `area`; a frame larger than the area starts at its top or left edge.
 inline QPoint LugarNaArea(const QRect& moldura, const QRect& area) {

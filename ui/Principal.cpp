@@ -13,23 +13,23 @@
 #include <limits>
 #include <optional>
 
+#include "aritmetica/Conversao.h"
+#include "aritmetica/Erros.h"
 #include "core/Entrada.h"
 #include "core/Lancamento.h"
 #include "core/Recusa.h"
 #include "core/Simulacao.h"
-#include "plataforma/Conversao.h"
 #include "plataforma/Despacho.h"
-#include "plataforma/Erros.h"
 #include "plataforma/Saida.h"
 #include "plataforma/Separadores.h"
 #include "plataforma/SeparadoresQt.h"
 #include "plot/Passos.h"
-#include "ui/Acessibilidade.h"
 #include "ui/Balao.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/CopiaGrafico.h"
 #include "ui/FSobre.h"
 #include "ui/Fontes.h"
+#include "ui/Leitor.h"
 #include "ui/Lugar.h"
 #include "ui/SpinEdit.h"
 
@@ -184,7 +184,7 @@ TFormPrincipal::TFormPrincipal(QWidget* owner)
                          Qt::WindowCloseButtonHint),
       grafico_(std::make_unique<TGrafico>()) {
     // Before any control exists: a screen reader may ask about each as soon as it is made.
-    InstalaAcessibilidade();
+    if (Leitor().Instala) Leitor().Instala();
     FormPrincipal = this;
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(QStringLiteral("KOPLA - Balistrel"));
@@ -196,7 +196,7 @@ TFormPrincipal::TFormPrincipal(QWidget* owner)
     // The plot image covers the whole client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CriaControles();
-    PreparaAcessibilidade(*this);
+    if (Leitor().Prepara) Leitor().Prepara(*this);
     // Ctrl+C and the plot's context menu copy the picture.
     InstalaCopiaDoGrafico(*this);
     CentraNaTela();
@@ -210,11 +210,13 @@ TFormPrincipal::~TFormPrincipal() {
 void TFormPrincipal::CriaControles() {
     const QColor faceDeBotao = QApplication::palette().color(QPalette::Button);
 
-    Label2 = CriaRotulo(this, "Label2", QStringLiteral("Topo (30,90)"), 30, 90, CorAmarela);
-    Label7 = CriaRotulo(this, "Label7", QStringLiteral("Gráfico"), 346, 255, std::nullopt);
-    Label3 = CriaRotulo(this, "Label3", QStringLiteral("Topo (600,90)"), 544, 90, CorAmarela);
-    Label1 = CriaRotulo(this, "Label1", QStringLiteral("Origem (30,380)"), 30, 380, CorAmarela);
-    Label6 = CriaRotulo(this, "Label6", QStringLiteral("Fim (600, 380)"), 550, 380, CorAmarela);
+    LTopoEsquerdo =
+        CriaRotulo(this, "LTopoEsquerdo", QStringLiteral("Topo (30,90)"), 30, 90, CorAmarela);
+    LGrafico = CriaRotulo(this, "LGrafico", QStringLiteral("Gráfico"), 346, 255, std::nullopt);
+    LTopoDireito =
+        CriaRotulo(this, "LTopoDireito", QStringLiteral("Topo (600,90)"), 544, 90, CorAmarela);
+    LOrigem = CriaRotulo(this, "LOrigem", QStringLiteral("Origem (30,380)"), 30, 380, CorAmarela);
+    LFim = CriaRotulo(this, "LFim", QStringLiteral("Fim (600, 380)"), 550, 380, CorAmarela);
     LAltura = CriaRotuloDeResultado(this, "LAltura", QRect(544, 136, 49, 16));
     LAlcance = CriaRotuloDeResultado(this, "LAlcance", QRect(400, 385, 65, 16));
 
@@ -239,35 +241,36 @@ void TFormPrincipal::CriaControles() {
         {texto(7), 50, Qt::AlignHCenter, B::Nenhum},
     });
 
-    Panel1 = new QFrame(this);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
+    PainelDeComandos = new QFrame(this);
+    PainelDeComandos->setObjectName(QStringLiteral("PainelDeComandos"));
     // Wider than the window: only its first 632 pixels show, so no right bevel is in sight.
-    Panel1->setGeometry(0, 0, 756, 60);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setLineWidth(1);
-    QPalette coresDoPainel = Panel1->palette();
+    PainelDeComandos->setGeometry(0, 0, 756, 60);
+    PainelDeComandos->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PainelDeComandos->setLineWidth(1);
+    QPalette coresDoPainel = PainelDeComandos->palette();
     coresDoPainel.setColor(QPalette::Window, faceDeBotao);
-    Panel1->setPalette(coresDoPainel);
-    Panel1->setAutoFillBackground(true);
+    PainelDeComandos->setPalette(coresDoPainel);
+    PainelDeComandos->setAutoFillBackground(true);
 
-    BGrafico = CriaBotao(Panel1, "BGrafico", QStringLiteral("&Gráfico"), 384,
+    BGrafico = CriaBotao(PainelDeComandos, "BGrafico", QStringLiteral("&Gráfico"), 384,
                          QStringLiteral("Desenha o Gráfico"));
-    BLimpar = CriaBotao(Panel1, "BLimpar", QStringLiteral("&Limpar"), 445,
+    BLimpar = CriaBotao(PainelDeComandos, "BLimpar", QStringLiteral("&Limpar"), 445,
                         QStringLiteral("Limpa o gráfico e os valores"));
     BLimpar->setEnabled(false);
-    BSair = CriaBotao(Panel1, "BSair", QStringLiteral("&Sair"), 567,
+    BSair = CriaBotao(PainelDeComandos, "BSair", QStringLiteral("&Sair"), 567,
                       QStringLiteral("Sair do programa"));
-    BitBtn1 = CriaBotao(Panel1, "BitBtn1", QStringLiteral("Sobre..."), 506, QString());
+    BSobre = CriaBotao(PainelDeComandos, "BSobre", QStringLiteral("Sobre..."), 506, QString());
 
-    gbAngulo = CriaGrupo(Panel1, "gbAngulo", QStringLiteral(" Ângulo "), QRect(16, 6, 110, 50));
+    gbAngulo =
+        CriaGrupo(PainelDeComandos, "gbAngulo", QStringLiteral(" Ângulo "), QRect(16, 6, 110, 50));
     EditAngulo = new QLineEdit(gbAngulo);
     PreparaEntrada(EditAngulo, "EditAngulo", QRect(10, 19, 90, 24),
                    QStringLiteral("Informe aqui o ângulo. Deve ser maior que 0° e menor ou igual "
                                   "a 90°"));
-    gbVel =
-        CriaGrupo(Panel1, "gbVel", QStringLiteral(" Velocidade Inicial "), QRect(136, 6, 124, 50));
-    gbGravidade =
-        CriaGrupo(Panel1, "gbGravidade", QStringLiteral("Gravidade (x10)"), QRect(269, 6, 110, 50));
+    gbVel = CriaGrupo(PainelDeComandos, "gbVel", QStringLiteral(" Velocidade Inicial "),
+                      QRect(136, 6, 124, 50));
+    gbGravidade = CriaGrupo(PainelDeComandos, "gbGravidade", QStringLiteral("Gravidade (x10)"),
+                            QRect(269, 6, 110, 50));
     EditVelocidade = new QLineEdit(gbVel);
     PreparaEntrada(EditVelocidade, "EditVelocidade", QRect(10, 19, 104, 24),
                    QStringLiteral("Informe a velocidade inicial em metros por segundo"));
@@ -286,7 +289,7 @@ void TFormPrincipal::CriaControles() {
     connect(BGrafico, &QPushButton::clicked, this, &TFormPrincipal::BGraficoClick);
     connect(BLimpar, &QPushButton::clicked, this, &TFormPrincipal::BLimparClick);
     connect(BSair, &QPushButton::clicked, this, &TFormPrincipal::BSairClick);
-    connect(BitBtn1, &QPushButton::clicked, this, &TFormPrincipal::BitBtn1Click);
+    connect(BSobre, &QPushButton::clicked, this, &TFormPrincipal::BSobreClick);
     // A pasted text is judged whole by the conversion: no length limit (Qt's default is 32767).
     for (QLineEdit* campo : {EditAngulo, EditVelocidade, EditGravidade->Editor()})
         campo->setMaxLength(std::numeric_limits<int>::max());
@@ -297,17 +300,17 @@ void TFormPrincipal::CriaControles() {
         AtualizaVirgula(texto.toStdString(), Separadores().decimal, VirgulaVelocidade);
     });
 
-    for (QObject* objeto : std::initializer_list<QObject*>{EditAngulo, EditVelocidade,
-                                                           EditGravidade, EditGravidade->Editor(),
-                                                           BGrafico, BLimpar, BSair, BitBtn1})
+    for (QObject* objeto :
+         std::initializer_list<QObject*>{EditAngulo, EditVelocidade, EditGravidade,
+                                         EditGravidade->Editor(), BGrafico, BLimpar, BSair, BSobre})
         objeto->installEventFilter(this);
 
     setTabOrder(EditAngulo, EditVelocidade);
     setTabOrder(EditVelocidade, EditGravidade);
     setTabOrder(EditGravidade, BGrafico);
     setTabOrder(BGrafico, BLimpar);
-    setTabOrder(BLimpar, BitBtn1);
-    setTabOrder(BitBtn1, BSair);
+    setTabOrder(BLimpar, BSobre);
+    setTabOrder(BSobre, BSair);
 }
 
 void TFormPrincipal::CentraNaTela() {
@@ -374,7 +377,7 @@ void TFormPrincipal::AplicaTextos() {
     aplica(LAlcance, textos.LAlcance);
     for (int i = 0; i < Status->Quantos(); ++i)
         Status->DefineTexto(i, QString::fromStdString(textos.Paineis[i]));
-    AtualizaDescricaoDoGrafico(*this);
+    if (Leitor().TextosMudaram) Leitor().TextosMudaram(*this);
 }
 
 bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
@@ -531,8 +534,8 @@ void TFormPrincipal::BSairClick() {
     TerminaProcesso(0);
 }
 
-void TFormPrincipal::BitBtn1Click() {
-    Despacha([] { MostraSobre(); });
+void TFormPrincipal::BSobreClick() {
+    Despacha([] { MostraSobre(FormPrincipal); });
 }
 
 void BloqueiaEntradas() {

@@ -30,18 +30,19 @@ public:
     // The controls, public so that the free functions of the program, the tests and the
     // scenario tools reach them through FormPrincipal.
     TBarraDeStatus* Status;
-    QLabel* Label2;
-    QLabel* Label7;
-    QLabel* Label3;
-    QLabel* Label1;
-    QLabel* Label6;
+    QLabel* LTopoEsquerdo; // "Topo (30,90)"
+    QLabel* LGrafico;      // "Gráfico"
+    QLabel* LTopoDireito;  // "Topo (600,90)"
+    QLabel* LOrigem;       // "Origem (30,380)"
+    QLabel* LFim;          // "Fim (600, 380)"
     QLabel* LAltura;
     QLabel* LAlcance;
-    QFrame* Panel1;
+    // The panel of the inputs and the commands, along the top.
+    QFrame* PainelDeComandos;
     QPushButton* BGrafico;
     QPushButton* BLimpar;
     QPushButton* BSair;
-    QPushButton* BitBtn1;
+    QPushButton* BSobre; // "Sobre..."
     QGroupBox* gbAngulo;
     QLineEdit* EditAngulo;
     QGroupBox* gbVel;
@@ -57,7 +58,7 @@ public:
     // Key is the typed character; set to 0, the field never sees it.
     void EditAnguloKeyPress(char32_t& Key);
     void EditVelocidadeKeyPress(char32_t& Key);
-    void BitBtn1Click();
+    void BSobreClick();
 
     // The plot image and the result texts of the last run.
     TGrafico& Grafico() { return *grafico_; }

@@ -5,8 +5,8 @@
 #include <QWheelEvent>
 #include <limits>
 
+#include "aritmetica/Conversao.h"
 #include "core/Entrada.h"
-#include "plataforma/Conversao.h"
 
 namespace {
 

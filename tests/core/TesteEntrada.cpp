@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 
 #include "Comum.h"
+#include "aritmetica/Erros.h"
 #include "core/Entrada.h"
-#include "plataforma/Erros.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "aritmetica/Numeros.h" // Virgula, Ponto
 #include "core/Lancamento.h"
 #include "plataforma/Separadores.h"
 #include "plot/Grafico.h"
@@ -63,9 +64,6 @@ public:
 private:
     TSuperficie& s_;
 };
-
-inline const TSeparadores Virgula{",", "."};
-inline const TSeparadores Ponto{".", ","};
 
 // Sets the program's separators for one test and puts the old ones back.
 class TComSeparadores {

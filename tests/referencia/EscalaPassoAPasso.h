@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "plataforma/Extendido.h"
+#include "aritmetica/Extendido.h"
 
 struct TExtensoesPasso {
     float alcance;

@@ -87,13 +87,13 @@ protected:
     bool Aberta() const {
         return janela->EditAngulo->isEnabled() && janela->EditVelocidade->isEnabled() &&
                janela->EditGravidade->isEnabled() && janela->BGrafico->isEnabled() &&
-               !janela->BLimpar->isEnabled() && janela->BitBtn1->isEnabled() &&
+               !janela->BLimpar->isEnabled() && janela->BSobre->isEnabled() &&
                janela->BSair->isEnabled();
     }
     bool Bloqueada() const {
         return !janela->EditAngulo->isEnabled() && !janela->EditVelocidade->isEnabled() &&
                !janela->EditGravidade->isEnabled() && !janela->BGrafico->isEnabled() &&
-               janela->BLimpar->isEnabled() && janela->BitBtn1->isEnabled() &&
+               janela->BLimpar->isEnabled() && janela->BSobre->isEnabled() &&
                janela->BSair->isEnabled();
     }
 

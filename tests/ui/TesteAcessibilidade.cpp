@@ -16,11 +16,11 @@
 #include "Espera.h"
 #include "Janela.h"
 #include "Versao.h"
-#include "ui/Acessibilidade.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/FSobre.h"
 #include "ui/SpinEdit.h"
-#include "ui/TextoDoGrafico.h"
+#include "ui/acessivel/Acessibilidade.h"
+#include "ui/acessivel/TextoDoGrafico.h"
 
 namespace {
 
@@ -86,12 +86,12 @@ TEST_F(AcessibilidadeTeste, AJanelaEUmQuadroSemJanelasNemRotulosDeDesenhoDentro)
         EXPECT_EQ(interface->parent()->indexOfChild(interface) >= 0, true)
             << interface->text(QAccessible::Name).toStdString();
     }
-    for (QLabel* rotulo :
-         {janela->Label1, janela->Label2, janela->Label3, janela->Label6, janela->Label7})
+    for (QLabel* rotulo : {janela->LOrigem, janela->LTopoEsquerdo, janela->LTopoDireito,
+                           janela->LFim, janela->LGrafico})
         EXPECT_EQ(NaArvore(rotulo), nullptr) << rotulo->text().toStdString();
     // The command panel is a panel, not the frame a reader would take for the window.
-    ASSERT_NE(NaArvore(janela->Panel1), nullptr);
-    EXPECT_EQ(NaArvore(janela->Panel1)->role(), QAccessible::Pane);
+    ASSERT_NE(NaArvore(janela->PainelDeComandos), nullptr);
+    EXPECT_EQ(NaArvore(janela->PainelDeComandos)->role(), QAccessible::Pane);
 }
 
 TEST_F(AcessibilidadeTeste, CadaControleTemPapelNomeDescricaoETeclaDeAcesso) {
@@ -113,7 +113,7 @@ TEST_F(AcessibilidadeTeste, CadaControleTemPapelNomeDescricaoETeclaDeAcesso) {
         {janela->BGrafico, QAccessible::Button, "Gráfico", "Desenha o Gráfico", "Alt+G"},
         {janela->BLimpar, QAccessible::Button, "Limpar", "Limpa o gráfico e os valores", nullptr},
         {janela->BSair, QAccessible::Button, "Sair", "Sair do programa", "Alt+S"},
-        {janela->BitBtn1, QAccessible::Button, "Sobre...",
+        {janela->BSobre, QAccessible::Button, "Sobre...",
          "Mostra o nome do programa, o autor e o contato", ""},
         {janela->Status, QAccessible::StatusBar, "", "", nullptr},
     };
@@ -229,13 +229,13 @@ TEST_F(AcessibilidadeTeste, NenhumBotaoSeDizPadrao) {
     const auto padroes = [&] {
         std::vector<std::string> nomes;
         for (QPushButton* botao :
-             {janela->BGrafico, janela->BLimpar, janela->BitBtn1, janela->BSair})
+             {janela->BGrafico, janela->BLimpar, janela->BSobre, janela->BSair})
             if (NaArvore(botao)->state().defaultButton)
                 nomes.push_back(botao->objectName().toStdString());
         return nomes;
     };
     for (QWidget* foco : std::initializer_list<QWidget*>{janela->EditAngulo, janela->BGrafico,
-                                                         janela->BitBtn1, janela->BSair}) {
+                                                         janela->BSobre, janela->BSair}) {
         SCOPED_TRACE(foco->objectName().toStdString());
         foco->setFocus();
         ESPERA_QUE(foco->hasFocus());

@@ -353,10 +353,10 @@ TEST_F(JanelaTeste, AltGEAltLSoComOBotaoHabilitado) {
 TEST_F(JanelaTeste, ALetraSozinhaNumBotaoComFocoClicaOBotaoDaTecla) {
     Digita(janela->EditAngulo, QStringLiteral("45"));
     Digita(janela->EditVelocidade, QStringLiteral("20"));
-    janela->BitBtn1->setFocus();
-    QTest::keyClick(janela->BitBtn1, Qt::Key_L); // "&Limpar" is disabled
+    janela->BSobre->setFocus();
+    QTest::keyClick(janela->BSobre, Qt::Key_L); // "&Limpar" is disabled
     EXPECT_TRUE(Aberta());
-    QTest::keyClick(janela->BitBtn1, Qt::Key_G, Qt::ShiftModifier);
+    QTest::keyClick(janela->BSobre, Qt::Key_G, Qt::ShiftModifier);
     EXPECT_TRUE(Bloqueada());
     janela->BSair->setFocus();
     QTest::keyClick(janela->BSair, Qt::Key_G); // "&Gráfico" is disabled now
@@ -407,10 +407,10 @@ std::vector<QWidget*> Percorre(Qt::Key tecla, Qt::KeyboardModifiers mod, int pas
 TEST_F(JanelaTeste, OrdemDeTabulacaoNosDoisEstados) {
     auto* j = janela.get();
     EXPECT_EQ(Percorre(Qt::Key_Tab, Qt::NoModifier, 6),
-              (std::vector<QWidget*>{j->EditVelocidade, j->EditGravidade, j->BGrafico, j->BitBtn1,
+              (std::vector<QWidget*>{j->EditVelocidade, j->EditGravidade, j->BGrafico, j->BSobre,
                                      j->BSair, j->EditAngulo}));
     EXPECT_EQ(Percorre(Qt::Key_Backtab, Qt::ShiftModifier, 6),
-              (std::vector<QWidget*>{j->BSair, j->BitBtn1, j->BGrafico, j->EditGravidade,
+              (std::vector<QWidget*>{j->BSair, j->BSobre, j->BGrafico, j->EditGravidade,
                                      j->EditVelocidade, j->EditAngulo}));
 
     Digita(j->EditAngulo, QStringLiteral("45"));
@@ -418,9 +418,9 @@ TEST_F(JanelaTeste, OrdemDeTabulacaoNosDoisEstados) {
     Enter(j->EditVelocidade);
     ASSERT_TRUE(Bloqueada());
     EXPECT_EQ(Percorre(Qt::Key_Tab, Qt::NoModifier, 4),
-              (std::vector<QWidget*>{j->BLimpar, j->BitBtn1, j->BSair, j->BLimpar}));
+              (std::vector<QWidget*>{j->BLimpar, j->BSobre, j->BSair, j->BLimpar}));
     EXPECT_EQ(Percorre(Qt::Key_Backtab, Qt::ShiftModifier, 3),
-              (std::vector<QWidget*>{j->BSair, j->BitBtn1, j->BLimpar}));
+              (std::vector<QWidget*>{j->BSair, j->BSobre, j->BLimpar}));
 }
 
 TEST_F(JanelaTeste, BloqueiaEntradasDuasVezesNaoMudaNada) {
@@ -432,7 +432,7 @@ TEST_F(JanelaTeste, BloqueiaEntradasDuasVezesNaoMudaNada) {
     EXPECT_FALSE(estados[0] || estados[1] || estados[2] || estados[3]);
     EXPECT_FALSE(janela->BLimpar->isEnabled()); // touches nothing else
     EXPECT_TRUE(janela->BSair->isEnabled());
-    EXPECT_TRUE(janela->BitBtn1->isEnabled());
+    EXPECT_TRUE(janela->BSobre->isEnabled());
 }
 
 TEST_F(JanelaTeste, SairTerminaOProcessoComZeroNosDoisEstados) {

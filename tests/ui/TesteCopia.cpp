@@ -177,7 +177,7 @@ TEST_F(Copia, CtrlCCopiaComOFocoEmQualquerControleQueNaoEDeTexto) {
     ASSERT_TRUE(Bloqueada());
     const QString linha = QString::fromUtf8(casosDeCopia[0].linha);
     for (QWidget* alvo : std::initializer_list<QWidget*>{janela.get(), janela->BLimpar,
-                                                         janela->BitBtn1, janela->BSair}) {
+                                                         janela->BSobre, janela->BSair}) {
         SCOPED_TRACE(alvo->objectName().toStdString());
         alvo->setFocus(Qt::OtherFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), alvo);
@@ -192,7 +192,7 @@ TEST_F(Copia, CtrlCCopiaComOFocoEmQualquerControleQueNaoEDeTexto) {
 TEST_F(Copia, NaJanelaAbertaCtrlCSoCopiaOTextoDosCampos) {
     auto nadaForaDosCampos = [this](const char* quando) {
         for (QWidget* alvo : std::initializer_list<QWidget*>{janela.get(), janela->BGrafico,
-                                                             janela->BitBtn1, janela->BSair}) {
+                                                             janela->BSobre, janela->BSair}) {
             alvo->setFocus(Qt::OtherFocusReason);
             CtrlC();
             EXPECT_TRUE(NadaCopiado()) << quando << ", " << alvo->objectName().toStdString();

@@ -45,8 +45,9 @@ TEST_F(JanelaTeste, AoIniciarEstaAbertaComOsTextosFixosEOFocoNoAngulo) {
     EXPECT_TRUE(janela->EditVelocidade->text().isEmpty());
     EXPECT_EQ(janela->EditGravidade->text(), QStringLiteral("98"));
     EXPECT_EQ(janela->EditGravidade->Value(), 98);
-    for (QLabel* rotulo : {janela->LAltura, janela->LAlcance, janela->Label1, janela->Label2,
-                           janela->Label3, janela->Label6, janela->Label7})
+    for (QLabel* rotulo :
+         {janela->LAltura, janela->LAlcance, janela->LOrigem, janela->LTopoEsquerdo,
+          janela->LTopoDireito, janela->LFim, janela->LGrafico})
         EXPECT_FALSE(rotulo->isVisible()) << rotulo->objectName().toStdString();
     const char* paineis[] = {"Tempo no ar",
                              "",
@@ -72,9 +73,9 @@ TEST_F(JanelaTeste, CadaControleNoSeuLugar) {
         QRect lugar; // in the window's client coordinates
     };
     const Caso casos[] = {
-        {janela->Status, {0, 414, 632, 19}},      {janela->Panel1, {0, 0, 756, 60}},
+        {janela->Status, {0, 414, 632, 19}},      {janela->PainelDeComandos, {0, 0, 756, 60}},
         {janela->BGrafico, {384, 13, 60, 40}},    {janela->BLimpar, {445, 13, 60, 40}},
-        {janela->BSair, {567, 13, 60, 40}},       {janela->BitBtn1, {506, 13, 60, 40}},
+        {janela->BSair, {567, 13, 60, 40}},       {janela->BSobre, {506, 13, 60, 40}},
         {janela->gbAngulo, {16, 6, 110, 50}},     {janela->EditAngulo, {26, 25, 90, 24}},
         {janela->gbVel, {136, 6, 124, 50}},       {janela->EditVelocidade, {146, 25, 104, 24}},
         {janela->gbGravidade, {269, 6, 110, 50}}, {janela->EditGravidade, {279, 25, 90, 26}},
@@ -86,8 +87,9 @@ TEST_F(JanelaTeste, CadaControleNoSeuLugar) {
 
     // The hidden frame markers size themselves to their captions; only their places are fixed.
     const std::pair<QLabel*, QPoint> marcadores[] = {
-        {janela->Label2, {30, 90}},  {janela->Label7, {346, 255}}, {janela->Label3, {544, 90}},
-        {janela->Label1, {30, 380}}, {janela->Label6, {550, 380}},
+        {janela->LTopoEsquerdo, {30, 90}}, {janela->LGrafico, {346, 255}},
+        {janela->LTopoDireito, {544, 90}}, {janela->LOrigem, {30, 380}},
+        {janela->LFim, {550, 380}},
     };
     for (const auto& [rotulo, lugar] : marcadores)
         EXPECT_EQ(NaJanela(rotulo), lugar) << rotulo->objectName().toStdString();
@@ -103,7 +105,7 @@ TEST_F(JanelaTeste, TextosEDicas) {
         {janela->BGrafico, "&Gráfico", "Desenha o Gráfico"},
         {janela->BLimpar, "&Limpar", "Limpa o gráfico e os valores"},
         {janela->BSair, "&Sair", "Sair do programa"},
-        {janela->BitBtn1, "Sobre...", ""},
+        {janela->BSobre, "Sobre...", ""},
         {janela->gbAngulo, " Ângulo ", ""},
         {janela->gbVel, " Velocidade Inicial ", ""},
         {janela->gbGravidade, "Gravidade (x10)", ""},
@@ -112,11 +114,11 @@ TEST_F(JanelaTeste, TextosEDicas) {
         {janela->EditVelocidade, "", "Informe a velocidade inicial em metros por segundo"},
         {janela->EditGravidade, "98",
          "Valor da força da gravidade. Ex.: g = 7,8, DIGITE:  78        (78 = 7,8 x 10)"},
-        {janela->Label2, "Topo (30,90)", ""},
-        {janela->Label7, "Gráfico", ""},
-        {janela->Label3, "Topo (600,90)", ""},
-        {janela->Label1, "Origem (30,380)", ""},
-        {janela->Label6, "Fim (600, 380)", ""},
+        {janela->LTopoEsquerdo, "Topo (30,90)", ""},
+        {janela->LGrafico, "Gráfico", ""},
+        {janela->LTopoDireito, "Topo (600,90)", ""},
+        {janela->LOrigem, "Origem (30,380)", ""},
+        {janela->LFim, "Fim (600, 380)", ""},
     };
     for (const Caso& caso : casos) {
         const std::string nome = caso.controle->objectName().toStdString();
@@ -133,7 +135,7 @@ TEST_F(JanelaTeste, TextosEDicas) {
 
 TEST_F(JanelaTeste, CoresEFontes) {
     EXPECT_EQ(janela->palette().color(QPalette::Window), QColor(0, 0, 128));
-    for (QPushButton* botao : {janela->BGrafico, janela->BLimpar, janela->BSair, janela->BitBtn1}) {
+    for (QPushButton* botao : {janela->BGrafico, janela->BLimpar, janela->BSair, janela->BSobre}) {
         const std::string nome = botao->objectName().toStdString();
         EXPECT_EQ(botao->palette().color(QPalette::Active, QPalette::ButtonText),
                   QColor(64, 0, 128))
@@ -163,16 +165,17 @@ TEST_F(JanelaTeste, CoresEFontes) {
         EXPECT_EQ(rotulo->palette().color(QPalette::Window), QColor(0, 0, 128));
         EXPECT_EQ(rotulo->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     }
-    for (QLabel* rotulo : {janela->Label1, janela->Label2, janela->Label3, janela->Label6})
+    for (QLabel* rotulo :
+         {janela->LOrigem, janela->LTopoEsquerdo, janela->LTopoDireito, janela->LFim})
         EXPECT_EQ(rotulo->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_EQ(janela->font().pixelSize(), 11);
     EXPECT_FALSE(janela->font().bold());
 
-    EXPECT_EQ(janela->Panel1->frameShape(), QFrame::Panel);
-    EXPECT_EQ(janela->Panel1->frameShadow(), QFrame::Raised);
-    EXPECT_EQ(janela->Panel1->lineWidth(), 1);
+    EXPECT_EQ(janela->PainelDeComandos->frameShape(), QFrame::Panel);
+    EXPECT_EQ(janela->PainelDeComandos->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(janela->PainelDeComandos->lineWidth(), 1);
     const QColor face = QApplication::palette().color(QPalette::Button);
-    EXPECT_EQ(janela->Panel1->palette().color(QPalette::Window), face);
+    EXPECT_EQ(janela->PainelDeComandos->palette().color(QPalette::Window), face);
     EXPECT_EQ(janela->Status->palette().color(QPalette::Window), face);
 }
 
@@ -222,7 +225,7 @@ TEST_F(JanelaTeste, PaineisDaBarraDeStatus) {
 }
 
 TEST_F(JanelaTeste, NenhumTextoFixoCortado) {
-    for (QPushButton* botao : {janela->BGrafico, janela->BLimpar, janela->BSair, janela->BitBtn1}) {
+    for (QPushButton* botao : {janela->BGrafico, janela->BLimpar, janela->BSair, janela->BSobre}) {
         QStyleOptionButton opcao;
         opcao.initFrom(botao);
         const QRect conteudo =
@@ -254,8 +257,8 @@ TEST_F(JanelaTeste, NenhumTextoFixoCortado) {
                   janela->Status->AreaDoTexto(i).width())
             << "panel " << i << " " << janela->Status->Texto(i).toStdString();
     }
-    for (QLabel* rotulo :
-         {janela->Label1, janela->Label2, janela->Label3, janela->Label6, janela->Label7})
+    for (QLabel* rotulo : {janela->LOrigem, janela->LTopoEsquerdo, janela->LTopoDireito,
+                           janela->LFim, janela->LGrafico})
         EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(rotulo->text()));
     // The designed faces' stand-ins are installed, not a fallback.
     EXPECT_EQ(QFontInfo(janela->BGrafico->font()).family(), QStringLiteral("DejaVu Sans"));
@@ -265,8 +268,8 @@ TEST_F(JanelaTeste, NenhumTextoFixoCortado) {
 
 TEST_F(JanelaTeste, SoAsEntradasEOsBotoesTomamOFoco) {
     for (QWidget* controle : std::initializer_list<QWidget*>{
-             janela->Panel1, janela->gbAngulo, janela->gbVel, janela->gbGravidade, janela->Status,
-             janela->LAltura, janela->LAlcance, janela->Label1, janela->Label7})
+             janela->PainelDeComandos, janela->gbAngulo, janela->gbVel, janela->gbGravidade,
+             janela->Status, janela->LAltura, janela->LAlcance, janela->LOrigem, janela->LGrafico})
         EXPECT_EQ(controle->focusPolicy(), Qt::NoFocus) << controle->objectName().toStdString();
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "Locales.h"
-#include "plataforma/Conversao.h"
-#include "plataforma/Erros.h"
+#include "aritmetica/Conversao.h"
+#include "aritmetica/Erros.h"
 
 namespace {
 

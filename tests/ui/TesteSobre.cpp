@@ -19,7 +19,7 @@
 #include "Espera.h"
 #include "Janela.h"
 #include "Versao.h"
-#include "ui/Aplicacao.h"
+#include "inicio/Aplicacao.h"
 #include "ui/FSobre.h"
 
 namespace {
@@ -34,8 +34,9 @@ struct TAbertura {
 // Opens the dialog as "Sobre..." does and runs `acao` on it from inside its modal loop; returns
 // when the opening has returned. A dialog that the action leaves open is closed, so that a failing
 // test cannot hang the run.
-TAbertura AbreSobre(const std::function<void(TFormSobre&)>& acao,
-                    const std::function<void()>& abre = MostraSobre) {
+TAbertura AbreSobre(
+    const std::function<void(TFormSobre&)>& acao,
+    const std::function<void()>& abre = [] { MostraSobre(FormPrincipal); }) {
     TAbertura abertura;
     QTimer::singleShot(0, [&] {
         auto* dialogo = qobject_cast<TFormSobre*>(QApplication::activeModalWidget());
@@ -120,18 +121,25 @@ TEST(Sobre, RotulosComTextosFontesECoresSemCortes) {
     const QString verdana = QStringLiteral("DejaVu Sans"),
                   arial = QStringLiteral("Liberation Sans");
     const TRotuloEsperado esperados[] = {
-        {"Label1", &TFormSobre::Label1, {24, 16}, {32, 24}, "KOPLA", verdana, 15, branco},
-        {"Label2", &TFormSobre::Label2, {24, 36}, {32, 44}, "BALISTREL", arial, 13, amarelo},
-        {"Label3",
-         &TFormSobre::Label3,
+        {"LNomeCurto", &TFormSobre::LNomeCurto, {24, 16}, {32, 24}, "KOPLA", verdana, 15, branco},
+        {"LNomeLongo",
+         &TFormSobre::LNomeLongo,
+         {24, 36},
+         {32, 44},
+         "BALISTREL",
+         arial,
+         13,
+         amarelo},
+        {"LAutor",
+         &TFormSobre::LAutor,
          {20, 107},
          {28, 115},
          QString::fromUtf8(Versao::Autor).toUpper(),
          arial,
          13,
          branco},
-        {"Label4",
-         &TFormSobre::Label4,
+        {"LContato",
+         &TFormSobre::LContato,
          {56, 128},
          {64, 136},
          QString::fromUtf8(Versao::Contato),
@@ -145,7 +153,7 @@ TEST(Sobre, RotulosComTextosFontesECoresSemCortes) {
             SCOPED_TRACE(e.nome);
             const QLabel* rotulo = d.*e.rotulo;
             ASSERT_NE(rotulo, nullptr);
-            EXPECT_EQ(rotulo->parentWidget(), d.Panel1);
+            EXPECT_EQ(rotulo->parentWidget(), d.PainelSobre);
             EXPECT_EQ(rotulo->pos(), e.noPainel);
             EXPECT_EQ(NoDialogo(rotulo, d), e.noDialogo);
             EXPECT_EQ(rotulo->text(), e.texto);
@@ -161,7 +169,7 @@ TEST(Sobre, RotulosComTextosFontesECoresSemCortes) {
             const QFontMetrics medidas(rotulo->font());
             EXPECT_LE(medidas.horizontalAdvance(rotulo->text()), rotulo->width());
             EXPECT_LE(medidas.height(), rotulo->height());
-            EXPECT_TRUE(d.Panel1->contentsRect().contains(rotulo->geometry()))
+            EXPECT_TRUE(d.PainelSobre->contentsRect().contains(rotulo->geometry()))
                 << "label at " << rotulo->geometry().x() << "," << rotulo->geometry().y()
                 << " size " << rotulo->width() << "x" << rotulo->height();
 
@@ -175,17 +183,17 @@ TEST(Sobre, RotulosComTextosFontesECoresSemCortes) {
             EXPECT_EQ(tela.pixel(area.topLeft()), qRgb(10, 36, 106));
         }
         // "BALISTREL" wraps within its designed width rather than growing to the right.
-        EXPECT_EQ(d.Label2->width(), 193);
-        EXPECT_TRUE(d.Label2->wordWrap());
+        EXPECT_EQ(d.LNomeLongo->width(), 193);
+        EXPECT_TRUE(d.LNomeLongo->wordWrap());
     });
 }
 
 TEST(Sobre, PainelEFundoNasCoresProjetadas) {
     AbreSobre([](TFormSobre& d) {
-        EXPECT_EQ(d.Panel1->geometry(), QRect(8, 8, 273, 153));
-        EXPECT_EQ(d.Panel1->frameShape(), QFrame::Panel);
-        EXPECT_EQ(d.Panel1->frameShadow(), QFrame::Raised);
-        EXPECT_EQ(d.Panel1->lineWidth(), 1);
+        EXPECT_EQ(d.PainelSobre->geometry(), QRect(8, 8, 273, 153));
+        EXPECT_EQ(d.PainelSobre->frameShape(), QFrame::Panel);
+        EXPECT_EQ(d.PainelSobre->frameShadow(), QFrame::Raised);
+        EXPECT_EQ(d.PainelSobre->lineWidth(), 1);
 
         const QImage tela = d.grab().toImage();
         const QRgb faceDeBotao = QApplication::palette().color(QPalette::Button).rgb();
@@ -207,21 +215,21 @@ TEST(Sobre, PainelEFundoNasCoresProjetadas) {
 
 TEST(Sobre, FecharEOUnicoControleQueTomaOFoco) {
     AbreSobre([](TFormSobre& d) {
-        EXPECT_EQ(d.BitBtn1->geometry(), QRect(200, 168, 75, 25));
-        EXPECT_EQ(d.BitBtn1->text(), QStringLiteral("Fechar"));
-        EXPECT_EQ(d.BitBtn1->cursor().shape(), Qt::PointingHandCursor);
-        EXPECT_TRUE(d.BitBtn1->isDefault());
-        EXPECT_EQ(QFontInfo(d.BitBtn1->font()).family(), QStringLiteral("DejaVu Sans"));
-        EXPECT_EQ(QFontInfo(d.BitBtn1->font()).pixelSize(), 11);
-        EXPECT_TRUE(QFontInfo(d.BitBtn1->font()).bold());
-        const QFontMetrics medidas(d.BitBtn1->font());
-        EXPECT_LT(medidas.horizontalAdvance(d.BitBtn1->text()), d.BitBtn1->width() - 8);
+        EXPECT_EQ(d.BFechar->geometry(), QRect(200, 168, 75, 25));
+        EXPECT_EQ(d.BFechar->text(), QStringLiteral("Fechar"));
+        EXPECT_EQ(d.BFechar->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_TRUE(d.BFechar->isDefault());
+        EXPECT_EQ(QFontInfo(d.BFechar->font()).family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(QFontInfo(d.BFechar->font()).pixelSize(), 11);
+        EXPECT_TRUE(QFontInfo(d.BFechar->font()).bold());
+        const QFontMetrics medidas(d.BFechar->font());
+        EXPECT_LT(medidas.horizontalAdvance(d.BFechar->text()), d.BFechar->width() - 8);
 
-        ESPERA_QUE(d.BitBtn1->hasFocus());
+        ESPERA_QUE(d.BFechar->hasFocus());
         QTest::keyClick(d.windowHandle(), Qt::Key_Tab);
-        EXPECT_TRUE(d.BitBtn1->hasFocus());
+        EXPECT_TRUE(d.BFechar->hasFocus());
         QTest::keyClick(d.windowHandle(), Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_TRUE(d.BitBtn1->hasFocus());
+        EXPECT_TRUE(d.BFechar->hasFocus());
     });
 }
 
@@ -239,7 +247,7 @@ class SobreFecha : public testing::TestWithParam<TFechamento> {};
 
 TEST_P(SobreFecha, FechaEDestroiODialogo) {
     const auto abertura = AbreSobre([](TFormSobre& d) {
-        ESPERA_QUE(d.BitBtn1->hasFocus());
+        ESPERA_QUE(d.BFechar->hasFocus());
         GetParam().fecha(d);
         ESPERA_QUE(!d.isVisible());
     });
@@ -263,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFechamento{"CliqueEmFechar",
                     [](TFormSobre& d) {
                         QTest::mouseClick(d.windowHandle(), Qt::LeftButton, {},
-                                          d.BitBtn1->geometry().center());
+                                          d.BFechar->geometry().center());
                     }},
         // What the close box, Alt+F4 and the system menu send: a close request from the window
         // system.
@@ -293,7 +301,7 @@ TEST(Sobre, CadaAberturaUmDialogoNovoNoMesmoLugarEJanelaBloqueada) {
             clicaPrincipal();
             QTest::qWait(20);
             EXPECT_EQ(cliques, 0) << "the main window took a click while the dialog was open";
-            d.BitBtn1->click();
+            d.BFechar->click();
         }));
         EXPECT_FALSE(aberturas.back().ficouAberto);
         EsperaDestruido(aberturas.back());
@@ -379,7 +387,7 @@ TEST_F(SobreNaJanela, SobreAbreModalESoFechaODialogo) {
             // The window's commands are out of reach while the dialog is open.
             for (QWidget* botao :
                  {static_cast<QWidget*>(janela->BLimpar), static_cast<QWidget*>(janela->BSair),
-                  static_cast<QWidget*>(janela->BitBtn1)})
+                  static_cast<QWidget*>(janela->BSobre)})
                 ClicaNaJanela(botao);
             QTest::keyClick(janela->windowHandle(), Qt::Key_S, Qt::AltModifier);
             QTest::keyClick(janela->windowHandle(), Qt::Key_L, Qt::AltModifier);
@@ -390,7 +398,7 @@ TEST_F(SobreNaJanela, SobreAbreModalESoFechaODialogo) {
             EXPECT_TRUE(Bloqueada());
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
         },
-        [&] { ClicaNaJanela(janela->BitBtn1); });
+        [&] { ClicaNaJanela(janela->BSobre); });
 
     EXPECT_FALSE(abertura.ficouAberto);
     EsperaDestruido(abertura);
@@ -410,9 +418,9 @@ TEST_F(SobreNaJanela, ODialogoMinimizadoVoltaESeguraAJanela) {
             d.setWindowState(Qt::WindowMinimized);
             voltou = QTest::qWaitFor(
                 [&] { return d.isVisible() && !(d.windowState() & Qt::WindowMinimized); }, 3000);
-            d.BitBtn1->click();
+            d.BFechar->click();
         },
-        [&] { ClicaNaJanela(janela->BitBtn1); });
+        [&] { ClicaNaJanela(janela->BSobre); });
     EXPECT_TRUE(voltou);
     EXPECT_FALSE(abertura.ficouAberto);
     EsperaDestruido(abertura);

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "Janela.h"
-#include "ui/Aplicacao.h"
+#include "inicio/Aplicacao.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 
 #include "plataforma/Caixas.h"
 #include "ui/Fontes.h"
+#include "ui/acessivel/Acessibilidade.h"
 
 int main(int argc, char** argv) {
     // The test discovery runs this program at build time, without the test environment.
@@ -17,6 +18,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     CarregaFontesDoPrograma();
+    // As the program does: the windows tell the screen reader's bridge what it needs.
+    LigaAcessibilidade();
     // As the program does: the error boxes are captioned with the executable's name.
     DefineTituloAplicacao(
         QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName().toStdString());

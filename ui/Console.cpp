@@ -1,4 +1,0 @@
-#include "ui/Console.h"
-
-// Standard output and error are always the caller's.
-void UsaConsoleDoChamador() {}

@@ -1,0 +1,6 @@
+#include "ui/Leitor.h"
+
+TLeitor& Leitor() {
+    static TLeitor leitor;
+    return leitor;
+}
