@@ -115,6 +115,10 @@ protected:
                          << qgetenv("KOPLA_EMULADOR").toStdString() << " (no fork there)";
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
         ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        // The child runs this one case, whichever share of the cases its parent runs.
+        for (const char* shard :
+             {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})
+            ambiente.remove(QString::fromLatin1(shard));
         QProcess filho;
         filho.setProcessEnvironment(ambiente);
         filho.setProcessChannelMode(QProcess::MergedChannels);
