@@ -486,18 +486,19 @@ void TFormPrincipal::AvisaRecusa(QLineEdit* campo, char32_t recusado) {
 }
 
 void TFormPrincipal::BGraficoClick() {
-    bool lidos = false;
-    Despacha([this, &lidos] {
+    std::optional<TEntrada> entrada;
+    bool exibivel = true;
+    Despacha([this, &entrada, &exibivel] {
         // The gravity field is read only past the check for empty fields, as the input step
         // reads it: reading may set its text to "0".
         const bool falta = EditAngulo->text().isEmpty() || EditVelocidade->text().isEmpty();
         const int32_t gravidade = falta ? 0 : EditGravidade->Value();
-        const TEntrada entrada =
+        entrada =
             LeDadosDeEntrada(EditAngulo->text().toStdString(), EditVelocidade->text().toStdString(),
                              gravidade, Separadores(), Lancamento);
-        lidos = true;
         if (entrada != TEntrada::Aceita) return;
         if (!LancamentoExibivel(Lancamento.Angulo, Lancamento.Velocidade, Lancamento.Gravidade)) {
+            exibivel = false;
             MostraAviso(TextoNaoExibivel);
             return;
         }
@@ -506,8 +507,16 @@ void TFormPrincipal::BGraficoClick() {
         TPassosGrafico passos(*grafico_, Lancamento, [] { BloqueiaEntradas(); });
         SimulaLancamento(Lancamento, Lancamento.Angulo, Lancamento.Velocidade, passos);
     });
-    // The error box was about a field's text: back to that field, where the user mends it.
-    if (!lidos) VoltaAoCampoComErro();
+    // Every box is about the inputs: back to the field the user mends, so the next keys go there.
+    if (!entrada)
+        VoltaAoCampoComErro();
+    else if (*entrada == TEntrada::Vazia)
+        VoltaAoCampoVazio();
+    else if (*entrada == TEntrada::Invalida)
+        VoltaAoCampoForaDaFaixa();
+    else if (!exibivel)
+        // The speed sets the trajectory's size, which the scale could not fit.
+        EditVelocidade->setFocus(Qt::OtherFocusReason);
     // The run wrote only into the image and the texts: show them in one repaint.
     AplicaTextos();
     update();
@@ -520,6 +529,19 @@ void TFormPrincipal::VoltaAoCampoComErro() {
             return;
         }
     }
+}
+
+void TFormPrincipal::VoltaAoCampoVazio() {
+    QLineEdit* campo = EditAngulo->text().isEmpty() ? EditAngulo : EditVelocidade;
+    campo->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormPrincipal::VoltaAoCampoForaDaFaixa() {
+    const auto campo =
+        PrimeiroForaDaFaixa(Lancamento.Angulo, Lancamento.Velocidade, Lancamento.Gravidade);
+    if (!campo) return;
+    QWidget* const campos[] = {EditAngulo, EditVelocidade, EditGravidade};
+    campos[static_cast<int>(*campo)]->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormPrincipal::BLimparClick() {
