@@ -43,6 +43,9 @@ const QColor CorNavy(0, 0, 128);
 const QColor CorAmarela(255, 255, 0);
 const QColor CorDosBotoes(64, 0, 128);
 const QColor CorDasEntradas(207, 207, 231);
+// The text of a locked input, which still shows the launch that is drawn: dark enough to read on
+// a projector (above 8 : 1 on the inputs' colour), a shade lighter than the black of an open one.
+const QColor CorDoTextoBloqueado(48, 48, 48);
 // The text of an active title bar, on the navy of the result labels.
 const QColor CorDoTextoDeTitulo(255, 255, 255);
 
@@ -110,6 +113,7 @@ void PreparaEntrada(QWidget* campo, const char* nome, const QRect& lugar, const 
     cores.setColor(QPalette::Base, CorDasEntradas);
     cores.setColor(QPalette::Active, QPalette::Text, Qt::black);
     cores.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+    cores.setColor(QPalette::Disabled, QPalette::Text, CorDoTextoBloqueado);
     campo->setPalette(cores);
     campo->setToolTip(dica);
 }
