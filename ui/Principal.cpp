@@ -271,15 +271,17 @@ void TFormPrincipal::CriaControles() {
     PreparaEntrada(EditAngulo, "EditAngulo", QRect(10, 19, 90, 24),
                    QStringLiteral("Informe aqui o ângulo. Deve ser maior que 0° e menor ou igual "
                                   "a 90°"));
+    // The gravity field is wide enough for its largest number, 2147483647, beside its arrows: the
+    // speed field gives it the room.
     gbVel = CriaGrupo(PainelDeComandos, "gbVel", QStringLiteral(" Velocidade Inicial "),
-                      QRect(136, 6, 124, 50));
+                      QRect(136, 6, 110, 50));
     gbGravidade = CriaGrupo(PainelDeComandos, "gbGravidade", QStringLiteral("Gravidade (x10)"),
-                            QRect(269, 6, 110, 50));
+                            QRect(255, 6, 124, 50));
     EditVelocidade = new QLineEdit(gbVel);
-    PreparaEntrada(EditVelocidade, "EditVelocidade", QRect(10, 19, 104, 24),
+    PreparaEntrada(EditVelocidade, "EditVelocidade", QRect(10, 19, 90, 24),
                    QStringLiteral("Informe a velocidade inicial em metros por segundo"));
     EditGravidade = new TCSpinEdit(gbGravidade);
-    PreparaEntrada(EditGravidade, "EditGravidade", QRect(10, 19, 90, 26),
+    PreparaEntrada(EditGravidade, "EditGravidade", QRect(10, 19, 104, 26),
                    QStringLiteral("Valor da força da gravidade. Ex.: g = 7,8, DIGITE:  78        "
                                   "(78 = 7,8 x 10)"));
     EditGravidade->setValue(98);
