@@ -118,6 +118,14 @@ void PreparaEntrada(QWidget* campo, const char* nome, const QRect& lugar, const 
     campo->setToolTip(dica);
 }
 
+// A refusal's two signs: the balloon, for its time, and the field's mark, until the user has come
+// back to the field and edited it (typed fast, "4.5" becomes 45 and is drawn: the mark is still on
+// the drawn launch's field).
+void MostraRecusa(TBalao& balao, QWidget* campo, const QString& texto) {
+    balao.Mostra(campo, texto);
+    if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Marca(texto);
+}
+
 bool EhEnter(const QKeyEvent& tecla) {
     const bool enter = tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
     const auto modificadores = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
@@ -286,10 +294,13 @@ void TFormPrincipal::CriaControles() {
                                   "(78 = 7,8 x 10)"));
     EditGravidade->setValue(98);
     Balao = new TBalao(this);
+    new TMarcaDeRecusa(EditAngulo, EditAngulo);
+    new TMarcaDeRecusa(EditVelocidade, EditVelocidade);
+    new TMarcaDeRecusa(EditGravidade, EditGravidade->Editor());
     connect(EditGravidade, &TCSpinEdit::EntradaRecusada, this, [this](const QString& produzido) {
         const TRecusa recusa = RecusaDaGravidade(produzido.toStdString());
-        Balao->Mostra(EditGravidade,
-                      QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
+        MostraRecusa(*Balao, EditGravidade,
+                     QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
     });
 
     connect(BGrafico, &QPushButton::clicked, this, &TFormPrincipal::BGraficoClick);
@@ -392,8 +403,6 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
         campoDeTexto || objeto == EditGravidade || objeto == EditGravidade->Editor();
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        // The next key takes a balloon away; a refused one shows it again.
-        if (entrada) Balao->Esconde();
         if (entrada && EhEnter(*tecla)) {
             // The Graph button is the window's default button.
             if (BGrafico->isEnabled()) BGrafico->click();
@@ -488,7 +497,8 @@ void TFormPrincipal::JulgaCaractere(QLineEdit* campo, char32_t& Key, const QStri
 
 void TFormPrincipal::AvisaRecusa(QLineEdit* campo, char32_t recusado) {
     const TRecusa recusa = RecusaDoCampoDeTexto(recusado, SeparadorDecimal().value_or(0));
-    Balao->Mostra(campo, QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
+    MostraRecusa(*Balao, campo,
+                 QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
 }
 
 void TFormPrincipal::BGraficoClick() {
@@ -599,5 +609,10 @@ void LimpaGrafico() {
     janela.EditVelocidade->setText(QString());
     QLineEdit* gravidade = janela.EditGravidade->Editor();
     gravidade->setText(gravidade->text());
+    // A new launch starts with no refusal on show.
+    for (QWidget* campo :
+         {static_cast<QWidget*>(janela.EditAngulo), static_cast<QWidget*>(janela.EditVelocidade),
+          static_cast<QWidget*>(janela.EditGravidade)})
+        if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Desmarca();
     janela.update();
 }

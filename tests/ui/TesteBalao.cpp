@@ -1,6 +1,8 @@
 // A refused key or paste in a number field shows a balloon under the field that says what to type
-// instead; a key that is let through shows nothing, and the next key takes the balloon away.
+// instead; a key that is let through shows nothing. The balloon keeps its full time whatever comes
+// next.
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 
 #include "Espera.h"
@@ -119,23 +121,30 @@ TEST_P(Balao, DizOQueDigitarQuandoRecusa) {
     EXPECT_GE(janela->Balao->geometry().top(), noCampo.bottom());
     EXPECT_LE(janela->Balao->geometry().top(), noCampo.bottom() + 8);
     EXPECT_EQ(QApplication::focusWidget(), campo->focusProxy() ? campo->focusProxy() : campo);
-    // The next key that passes takes it away.
+    // The next key that passes leaves it there.
     QTest::keyClick(campo, Qt::Key_Right);
-    EXPECT_FALSE(janela->Balao->isVisible());
+    EXPECT_TRUE(janela->Balao->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Recusas, Balao, ::testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(JanelaTeste, OBalaoSomeSozinhoEAoSairDoCampo) {
+// Gone after its time, and only then: typing on, leaving the field and a launch that locks it do
+// not take it away before.
+TEST_F(JanelaTeste, OBalaoSoSomeDepoisDoSeuTempo) {
+    QElapsedTimer relogio;
     Digita(janela->EditAngulo, QStringLiteral("a"));
+    relogio.start();
     ASSERT_TRUE(janela->Balao->isVisible());
+    QTest::keyClicks(janela->EditAngulo, QStringLiteral("45"));
+    QTest::keyClick(janela->EditAngulo, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(Bloqueada());
+    EXPECT_TRUE(janela->Balao->isVisible());
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return !janela->Balao->isVisible(); }, TBalao::Duracao + 2000));
-    Digita(janela->EditAngulo, QStringLiteral("a"));
-    ASSERT_TRUE(janela->Balao->isVisible());
-    QTest::keyClick(janela->EditAngulo, Qt::Key_Tab);
-    EXPECT_FALSE(janela->Balao->isVisible());
+    EXPECT_GE(relogio.elapsed(), TBalao::Duracao - 100);
 }
 
 } // namespace
