@@ -82,17 +82,13 @@ TMarcaDeRecusa* TMarcaDeRecusa::De(const QWidget* campo) {
     return campo->findChild<TMarcaDeRecusa*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-void TMarcaDeRecusa::Marca(const QString& texto) {
-    if (!marcada_) {
-        dica_ = campo_->toolTip();
-        fundo_ = campo_->palette().color(QPalette::Base);
-    }
+void TMarcaDeRecusa::Marca() {
+    if (!marcada_) fundo_ = campo_->palette().color(QPalette::Base);
     marcada_ = true;
     voltou_ = false;
     QPalette cores = campo_->palette();
     cores.setColor(QPalette::Base, Cor);
     campo_->setPalette(cores);
-    campo_->setToolTip(texto);
 }
 
 void TMarcaDeRecusa::Desmarca() {
@@ -102,7 +98,6 @@ void TMarcaDeRecusa::Desmarca() {
     QPalette cores = campo_->palette();
     cores.setColor(QPalette::Base, fundo_);
     campo_->setPalette(cores);
-    campo_->setToolTip(dica_);
 }
 
 bool TMarcaDeRecusa::eventFilter(QObject* objeto, QEvent* evento) {

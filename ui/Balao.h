@@ -35,8 +35,9 @@ private:
 
 class QLineEdit;
 
-// The mark of a field that refused a key or a paste: its background in the balloon's colour and
-// the balloon's text as its tooltip. Made as the field's child, one per field.
+// The mark of a field that refused a key or a paste: its background in the balloon's colour. The
+// field's tooltip and what a screen reader is told of it stay as they are. Made as the field's
+// child, one per field.
 class TMarcaDeRecusa : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +47,7 @@ public:
     // The mark of the field, made by the constructor; none when it has none.
     static TMarcaDeRecusa* De(const QWidget* campo);
 
-    void Marca(const QString& texto);
+    void Marca();
     void Desmarca();
     bool Marcada() const { return marcada_; }
 
@@ -63,6 +64,5 @@ private:
     bool marcada_ = false;
     // The user has come back to the field since the refusal: the next edit takes the mark away.
     bool voltou_ = false;
-    QString dica_;
     QColor fundo_;
 };

@@ -123,7 +123,7 @@ void PreparaEntrada(QWidget* campo, const char* nome, const QRect& lugar, const 
 // the drawn launch's field).
 void MostraRecusa(TBalao& balao, QWidget* campo, const QString& texto) {
     balao.Mostra(campo, texto);
-    if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Marca(texto);
+    if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Marca();
 }
 
 bool EhEnter(const QKeyEvent& tecla) {
@@ -531,8 +531,8 @@ void TFormPrincipal::BGraficoClick() {
     else if (*entrada == TEntrada::Invalida)
         VoltaAoCampoForaDaFaixa();
     else if (!exibivel)
-        // The speed sets the trajectory's size, which the scale could not fit.
-        EditVelocidade->setFocus(Qt::OtherFocusReason);
+        // No one field is at fault: the inputs are mended from the first.
+        EditAngulo->setFocus(Qt::OtherFocusReason);
     // The run wrote only into the image and the texts: show them in one repaint.
     AplicaTextos();
     update();

@@ -430,7 +430,7 @@ TEST_F(AcessibilidadeTeste, AposCadaCaixaOFocoVaiAoCampoACorrigir) {
         {"velocidade e gravidade fora", "45", "0", "-1", Velocidade},
         {"angulo que nao converte", "4.5", "20", "98", Angulo},
         {"velocidade que nao converte", "45", "2.0", "98", Velocidade},
-        {"grande demais para a escala", "45", "4000000", "98", Velocidade},
+        {"grande demais para a escala", "45", "4000000", "98", Angulo},
     };
     QWidget* const campos[] = {janela->EditAngulo, janela->EditVelocidade, janela->EditGravidade};
     QLineEdit* const textos[] = {janela->EditAngulo, janela->EditVelocidade,

@@ -74,18 +74,16 @@ TEST_P(RecusaVista, AindaNaTelaQuandoOLancamentoEDesenhado) {
     EXPECT_GE(janela->Balao->geometry().top(), campo.bottom());
     EXPECT_EQ(FundoDoCampo(*janela, janela->EditAngulo), TMarcaDeRecusa::Cor.rgb());
     EXPECT_EQ(FundoDoCampo(*janela, janela->EditVelocidade), CorDasEntradas);
-    EXPECT_EQ(janela->EditAngulo->toolTip(), QString::fromUtf8(caso.balao));
 
     // The balloon goes after its time; the mark stays on the drawn launch.
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return !janela->Balao->isVisible(); }, TBalao::Duracao + 2000));
     EXPECT_EQ(FundoDoCampo(*janela, janela->EditAngulo), TMarcaDeRecusa::Cor.rgb());
 
-    // Clear empties the field, and takes the mark and the balloon's text off it.
+    // Clear empties the field, and takes the mark off it.
     QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
     ASSERT_TRUE(Aberta());
     EXPECT_EQ(FundoDoCampo(*janela, janela->EditAngulo), CorDasEntradas);
-    EXPECT_NE(janela->EditAngulo->toolTip(), QString::fromUtf8(caso.balao));
 }
 
 INSTANTIATE_TEST_SUITE_P(Ritmo, RecusaVista, ::testing::ValuesIn(casosDeRitmo),
