@@ -59,12 +59,17 @@ bool TextoGravidadeAceito(const std::string& texto) {
     return texto[0] != '+' && LeInteiro(texto, valor);
 }
 
-bool DadosValidos(float Angulo, float Velocidade, float Gravidade) {
-    if (!(Angulo > 0.0f)) return false;
-    if (!(Angulo <= 90.0f)) return false;
+std::optional<TCampo> PrimeiroForaDaFaixa(float Angulo, float Velocidade, float Gravidade) {
+    if (!(Angulo > 0.0f)) return TCampo::Angulo;
+    if (!(Angulo <= 90.0f)) return TCampo::Angulo;
     // Greater than 0: with speed 0 there is no trajectory to fit a scale to.
-    if (!(Velocidade > 0.0f)) return false;
-    return Gravidade >= 0.0f;
+    if (!(Velocidade > 0.0f)) return TCampo::Velocidade;
+    if (!(Gravidade >= 0.0f)) return TCampo::Gravidade;
+    return std::nullopt;
+}
+
+bool DadosValidos(float Angulo, float Velocidade, float Gravidade) {
+    return !PrimeiroForaDaFaixa(Angulo, Velocidade, Gravidade);
 }
 
 TEntrada LeDadosDeEntrada(const std::string& textoAngulo, const std::string& textoVelocidade,

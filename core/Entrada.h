@@ -2,6 +2,7 @@
 // Input acceptance: the key filters of the angle and speed fields, the input step of the Graph
 // command and the validity test.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/Lancamento.h"
@@ -35,6 +36,11 @@ void AtualizaVirgula(const std::string& texto, const std::string& separador, uin
 bool TextoGravidadeAceito(const std::string& texto);
 
 bool DadosValidos(float Angulo, float Velocidade, float Gravidade);
+
+enum class TCampo { Angulo, Velocidade, Gravidade };
+
+// The first input, in the window's order, that DadosValidos refuses; none when it accepts them.
+std::optional<TCampo> PrimeiroForaDaFaixa(float Angulo, float Velocidade, float Gravidade);
 
 enum class TEntrada { Aceita, Vazia, Invalida };
 

@@ -28,11 +28,11 @@ TRecusa RecusaDoCampoDeTexto(char32_t codigo, char32_t separador) {
 
 TRecusa RecusaDaGravidade(const std::string& produzido) {
     if (produzido.find_first_of(",.") != std::string::npos) return TRecusa::MarcaNaGravidade;
-    // Digits after an optional leading minus are a number of the right shape: too large.
-    std::size_t i = !produzido.empty() && produzido[0] == '-' ? 1 : 0;
-    if (i == produzido.size()) return TRecusa::LetraNaGravidade;
-    for (; i < produzido.size(); ++i)
+    const bool menos = !produzido.empty() && produzido[0] == '-';
+    for (std::size_t i = menos ? 1 : 0; i < produzido.size(); ++i)
         if (produzido[i] < '0' || produzido[i] > '9') return TRecusa::LetraNaGravidade;
+    if (menos) return TRecusa::GravidadeNegativa;
+    // Digits alone are a number of the right shape: too large.
     return TRecusa::GravidadeForaDaFaixa;
 }
 
@@ -49,9 +49,11 @@ std::string TextoDoBalao(TRecusa recusa, const std::string& separador) {
     case TRecusa::LetraNaGravidade:
         return "Digite só algarismos (gravidade vezes 10): " + gravidade;
     case TRecusa::MarcaNaGravidade:
-        return "A gravidade vai vezes 10, sem frações: " + gravidade;
+        return "Digite a gravidade vezes 10, sem frações: " + gravidade;
+    case TRecusa::GravidadeNegativa:
+        return "A gravidade não pode ser negativa: " + gravidade;
     case TRecusa::GravidadeForaDaFaixa:
-        return "A gravidade (vezes 10) vai de -2147483648 a 2147483647";
+        return "A gravidade (vezes 10) vai de 0 a 2147483647";
     }
     return {};
 }

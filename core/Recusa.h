@@ -9,7 +9,8 @@ enum class TRecusa {
     LetraOuSinal,         // anything else that is no digit, in the angle or speed field
     LetraNaGravidade,     // anything but digits and a leading minus, in the gravity field
     MarcaNaGravidade,     // a comma or a point in the gravity field, which takes whole numbers
-    GravidadeForaDaFaixa, // a digit that would take the gravity past the signed 32-bit range
+    GravidadeNegativa,    // a minus in front of the gravity: no negative gravity is drawn
+    GravidadeForaDaFaixa, // a digit that would take the gravity past the largest whole number
 };
 
 // A character that the angle or speed field's filter refused. `separador` is the locale's

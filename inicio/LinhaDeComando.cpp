@@ -48,11 +48,46 @@ std::string TextoDeRecusa(const std::string& argumento) {
            " --help'.\n";
 }
 
+std::string TextoDeErroDeEscrita(int erro) {
+    const char* causa = nullptr;
+    switch (erro) {
+    case ENOSPC:
+        causa = "não há espaço no dispositivo";
+        break;
+#ifdef EDQUOT
+    case EDQUOT:
+        causa = "a cota de disco acabou";
+        break;
+#endif
+    case EFBIG:
+        causa = "arquivo grande demais";
+        break;
+    case EPIPE:
+        causa = "a saída foi fechada";
+        break;
+    case EBADF:
+        causa = "a saída não está aberta";
+        break;
+    case EACCES:
+    case EPERM:
+        causa = "permissão negada";
+        break;
+    case EIO:
+        causa = "erro de entrada e saída";
+        break;
+    default:
+        break;
+    }
+    std::string linha = std::string(Versao::Executavel) + ": erro de escrita";
+    if (causa) linha += std::string(": ") + causa;
+    return linha + "\n";
+}
+
 int EscreveResposta(const std::string& texto) {
     std::fputs(texto.c_str(), stdout);
     // The answer is only written once it has left the buffer.
     if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return SaidaRespondida;
     const int erro = errno;
-    std::fprintf(stderr, "%s: erro de escrita: %s\n", Versao::Executavel, std::strerror(erro));
+    std::fputs(TextoDeErroDeEscrita(erro).c_str(), stderr);
     return SaidaErroDeEscrita;
 }

@@ -27,6 +27,11 @@ inline constexpr int SaidaRespondida = 0;
 inline constexpr int SaidaErroDeEscrita = 1;
 inline constexpr int SaidaArgumentoRecusado = 2;
 
+// The one line for standard error about an answer that could not be written, with its line feed:
+// the cause in Portuguese for the causes a user meets (a full disk, a closed pipe...), and no cause
+// for the others, rather than the system's words in another language.
+std::string TextoDeErroDeEscrita(int erro);
+
 // Writes an answer to standard output. When the write fails (a full disk, a closed pipe), says so
 // in one line on standard error and returns SaidaErroDeEscrita; otherwise SaidaRespondida.
 int EscreveResposta(const std::string& texto);

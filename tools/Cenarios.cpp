@@ -277,13 +277,20 @@ private:
         QTest::keyClicks(campo, QString::fromStdString(texto));
     }
 
-    // Typed: the field's own validation judges every key.
+    // Typed: the field's own validation judges every key. The field takes no minus from a user;
+    // a negative gravity's minus is set, and its digits typed after it, so the scenarios still
+    // show what the input step does with one.
     void DigitaGravidade(const std::string& texto) {
         TCSpinEdit* campo = janela_.EditGravidade;
         campo->setFocus(Qt::OtherFocusReason);
         campo->selectAll();
         QTest::keyClick(campo, Qt::Key_Backspace);
-        QTest::keyClicks(campo, QString::fromStdString(texto));
+        std::string digitos = texto;
+        if (!digitos.empty() && digitos[0] == '-') {
+            campo->Editor()->setText(QStringLiteral("-"));
+            digitos.erase(0, 1);
+        }
+        QTest::keyClicks(campo, QString::fromStdString(digitos));
     }
 
     bool Limpa() const {

@@ -3,6 +3,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QScreen>
 
 TBalao::TBalao(QWidget* janela) : QLabel(janela, Qt::ToolTip | Qt::WindowDoesNotAcceptFocus) {
@@ -20,6 +22,8 @@ TBalao::TBalao(QWidget* janela) : QLabel(janela, Qt::ToolTip | Qt::WindowDoesNot
     setPalette(cores);
     setAutoFillBackground(true);
     relogio_.setSingleShot(true);
+    // Its full time: a coarse timer may end it up to 5 % early.
+    relogio_.setTimerType(Qt::PreciseTimer);
     relogio_.setInterval(Duracao);
     connect(&relogio_, &QTimer::timeout, this, &TBalao::Esconde);
 }
@@ -57,16 +61,50 @@ void TBalao::Esconde() {
 }
 
 bool TBalao::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == campo_ && isVisible()) {
-        switch (evento->type()) {
-        case QEvent::FocusOut:
-        case QEvent::Hide:
-        case QEvent::EnabledChange:
-            Esconde();
-            break;
-        default:
-            break;
-        }
-    }
+    // Leaving the field or locking it (a launch) leaves the balloon its time; a hidden field takes
+    // it along.
+    if (objeto == campo_ && isVisible() && evento->type() == QEvent::Hide) Esconde();
     return QLabel::eventFilter(objeto, evento);
+}
+
+const QColor TMarcaDeRecusa::Cor(255, 230, 110);
+
+TMarcaDeRecusa::TMarcaDeRecusa(QWidget* campo, QLineEdit* editor)
+    : QObject(campo), campo_(campo), editor_(editor) {
+    setObjectName(QStringLiteral("MarcaDeRecusa"));
+    editor->installEventFilter(this);
+    connect(editor, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        if (marcada_ && (texto.isEmpty() || voltou_)) Desmarca();
+    });
+}
+
+TMarcaDeRecusa* TMarcaDeRecusa::De(const QWidget* campo) {
+    return campo->findChild<TMarcaDeRecusa*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+void TMarcaDeRecusa::Marca() {
+    if (!marcada_) fundo_ = campo_->palette().color(QPalette::Base);
+    marcada_ = true;
+    voltou_ = false;
+    QPalette cores = campo_->palette();
+    cores.setColor(QPalette::Base, Cor);
+    campo_->setPalette(cores);
+}
+
+void TMarcaDeRecusa::Desmarca() {
+    if (!marcada_) return;
+    marcada_ = false;
+    voltou_ = false;
+    QPalette cores = campo_->palette();
+    cores.setColor(QPalette::Base, fundo_);
+    campo_->setPalette(cores);
+}
+
+bool TMarcaDeRecusa::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == editor_ && marcada_ && evento->type() == QEvent::FocusIn) {
+        // The window or a menu giving the focus back is no return to the field.
+        const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
+        if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) voltou_ = true;
+    }
+    return QObject::eventFilter(objeto, evento);
 }

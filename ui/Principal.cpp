@@ -43,6 +43,9 @@ const QColor CorNavy(0, 0, 128);
 const QColor CorAmarela(255, 255, 0);
 const QColor CorDosBotoes(64, 0, 128);
 const QColor CorDasEntradas(207, 207, 231);
+// The text of a locked input, which still shows the launch that is drawn: dark enough to read on
+// a projector (above 8 : 1 on the inputs' colour), a shade lighter than the black of an open one.
+const QColor CorDoTextoBloqueado(48, 48, 48);
 // The text of an active title bar, on the navy of the result labels.
 const QColor CorDoTextoDeTitulo(255, 255, 255);
 
@@ -110,8 +113,17 @@ void PreparaEntrada(QWidget* campo, const char* nome, const QRect& lugar, const 
     cores.setColor(QPalette::Base, CorDasEntradas);
     cores.setColor(QPalette::Active, QPalette::Text, Qt::black);
     cores.setColor(QPalette::Inactive, QPalette::Text, Qt::black);
+    cores.setColor(QPalette::Disabled, QPalette::Text, CorDoTextoBloqueado);
     campo->setPalette(cores);
     campo->setToolTip(dica);
+}
+
+// A refusal's two signs: the balloon, for its time, and the field's mark, until the user has come
+// back to the field and edited it (typed fast, "4.5" becomes 45 and is drawn: the mark is still on
+// the drawn launch's field).
+void MostraRecusa(TBalao& balao, QWidget* campo, const QString& texto) {
+    balao.Mostra(campo, texto);
+    if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Marca();
 }
 
 bool EhEnter(const QKeyEvent& tecla) {
@@ -267,23 +279,28 @@ void TFormPrincipal::CriaControles() {
     PreparaEntrada(EditAngulo, "EditAngulo", QRect(10, 19, 90, 24),
                    QStringLiteral("Informe aqui o ângulo. Deve ser maior que 0° e menor ou igual "
                                   "a 90°"));
+    // The gravity field is wide enough for its largest number, 2147483647, beside its arrows: the
+    // speed field gives it the room.
     gbVel = CriaGrupo(PainelDeComandos, "gbVel", QStringLiteral(" Velocidade Inicial "),
-                      QRect(136, 6, 124, 50));
+                      QRect(136, 6, 110, 50));
     gbGravidade = CriaGrupo(PainelDeComandos, "gbGravidade", QStringLiteral("Gravidade (x10)"),
-                            QRect(269, 6, 110, 50));
+                            QRect(255, 6, 124, 50));
     EditVelocidade = new QLineEdit(gbVel);
-    PreparaEntrada(EditVelocidade, "EditVelocidade", QRect(10, 19, 104, 24),
+    PreparaEntrada(EditVelocidade, "EditVelocidade", QRect(10, 19, 90, 24),
                    QStringLiteral("Informe a velocidade inicial em metros por segundo"));
     EditGravidade = new TCSpinEdit(gbGravidade);
-    PreparaEntrada(EditGravidade, "EditGravidade", QRect(10, 19, 90, 26),
+    PreparaEntrada(EditGravidade, "EditGravidade", QRect(10, 19, 104, 26),
                    QStringLiteral("Valor da força da gravidade. Ex.: g = 7,8, DIGITE:  78        "
                                   "(78 = 7,8 x 10)"));
     EditGravidade->setValue(98);
     Balao = new TBalao(this);
+    new TMarcaDeRecusa(EditAngulo, EditAngulo);
+    new TMarcaDeRecusa(EditVelocidade, EditVelocidade);
+    new TMarcaDeRecusa(EditGravidade, EditGravidade->Editor());
     connect(EditGravidade, &TCSpinEdit::EntradaRecusada, this, [this](const QString& produzido) {
         const TRecusa recusa = RecusaDaGravidade(produzido.toStdString());
-        Balao->Mostra(EditGravidade,
-                      QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
+        MostraRecusa(*Balao, EditGravidade,
+                     QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
     });
 
     connect(BGrafico, &QPushButton::clicked, this, &TFormPrincipal::BGraficoClick);
@@ -386,8 +403,6 @@ bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
         campoDeTexto || objeto == EditGravidade || objeto == EditGravidade->Editor();
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        // The next key takes a balloon away; a refused one shows it again.
-        if (entrada) Balao->Esconde();
         if (entrada && EhEnter(*tecla)) {
             // The Graph button is the window's default button.
             if (BGrafico->isEnabled()) BGrafico->click();
@@ -482,22 +497,24 @@ void TFormPrincipal::JulgaCaractere(QLineEdit* campo, char32_t& Key, const QStri
 
 void TFormPrincipal::AvisaRecusa(QLineEdit* campo, char32_t recusado) {
     const TRecusa recusa = RecusaDoCampoDeTexto(recusado, SeparadorDecimal().value_or(0));
-    Balao->Mostra(campo, QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
+    MostraRecusa(*Balao, campo,
+                 QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
 }
 
 void TFormPrincipal::BGraficoClick() {
-    bool lidos = false;
-    Despacha([this, &lidos] {
+    std::optional<TEntrada> entrada;
+    bool exibivel = true;
+    Despacha([this, &entrada, &exibivel] {
         // The gravity field is read only past the check for empty fields, as the input step
         // reads it: reading may set its text to "0".
         const bool falta = EditAngulo->text().isEmpty() || EditVelocidade->text().isEmpty();
         const int32_t gravidade = falta ? 0 : EditGravidade->Value();
-        const TEntrada entrada =
+        entrada =
             LeDadosDeEntrada(EditAngulo->text().toStdString(), EditVelocidade->text().toStdString(),
                              gravidade, Separadores(), Lancamento);
-        lidos = true;
         if (entrada != TEntrada::Aceita) return;
         if (!LancamentoExibivel(Lancamento.Angulo, Lancamento.Velocidade, Lancamento.Gravidade)) {
+            exibivel = false;
             MostraAviso(TextoNaoExibivel);
             return;
         }
@@ -506,8 +523,16 @@ void TFormPrincipal::BGraficoClick() {
         TPassosGrafico passos(*grafico_, Lancamento, [] { BloqueiaEntradas(); });
         SimulaLancamento(Lancamento, Lancamento.Angulo, Lancamento.Velocidade, passos);
     });
-    // The error box was about a field's text: back to that field, where the user mends it.
-    if (!lidos) VoltaAoCampoComErro();
+    // Every box is about the inputs: back to the field the user mends, so the next keys go there.
+    if (!entrada)
+        VoltaAoCampoComErro();
+    else if (*entrada == TEntrada::Vazia)
+        VoltaAoCampoVazio();
+    else if (*entrada == TEntrada::Invalida)
+        VoltaAoCampoForaDaFaixa();
+    else if (!exibivel)
+        // No one field is at fault: the inputs are mended from the first.
+        EditAngulo->setFocus(Qt::OtherFocusReason);
     // The run wrote only into the image and the texts: show them in one repaint.
     AplicaTextos();
     update();
@@ -520,6 +545,19 @@ void TFormPrincipal::VoltaAoCampoComErro() {
             return;
         }
     }
+}
+
+void TFormPrincipal::VoltaAoCampoVazio() {
+    QLineEdit* campo = EditAngulo->text().isEmpty() ? EditAngulo : EditVelocidade;
+    campo->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormPrincipal::VoltaAoCampoForaDaFaixa() {
+    const auto campo =
+        PrimeiroForaDaFaixa(Lancamento.Angulo, Lancamento.Velocidade, Lancamento.Gravidade);
+    if (!campo) return;
+    QWidget* const campos[] = {EditAngulo, EditVelocidade, EditGravidade};
+    campos[static_cast<int>(*campo)]->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormPrincipal::BLimparClick() {
@@ -571,5 +609,10 @@ void LimpaGrafico() {
     janela.EditVelocidade->setText(QString());
     QLineEdit* gravidade = janela.EditGravidade->Editor();
     gravidade->setText(gravidade->text());
+    // A new launch starts with no refusal on show.
+    for (QWidget* campo :
+         {static_cast<QWidget*>(janela.EditAngulo), static_cast<QWidget*>(janela.EditVelocidade),
+          static_cast<QWidget*>(janela.EditGravidade)})
+        if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Desmarca();
     janela.update();
 }

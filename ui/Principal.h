@@ -81,6 +81,10 @@ private:
     void CentraNaTela();
     // After an error box: the focus to the text field whose text caused it.
     void VoltaAoCampoComErro();
+    // After the empty-field warning: the focus to the first empty field.
+    void VoltaAoCampoVazio();
+    // After the out-of-range warning: the focus to the first field out of range.
+    void VoltaAoCampoForaDaFaixa();
     // Centres the frame, title bar included, once the window manager has given the window one.
     void CentraAMoldura();
     // The key filter of a text field for one typed character; `antes` is what the same input

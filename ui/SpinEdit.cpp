@@ -40,6 +40,9 @@ TCSpinEdit::TCSpinEdit(QWidget* pai) : QSpinBox(pai) {
     // The editor refuses what validate() calls invalid, typed or pasted, and says so.
     connect(lineEdit(), &QLineEdit::inputRejected, this,
             [this] { emit EntradaRecusada(recusado_); });
+    // The editor holds the new text while validate() judges it: the old one is kept here.
+    connect(lineEdit(), &QLineEdit::textChanged, this,
+            [this](const QString& texto) { anterior_ = texto; });
 }
 
 int32_t TCSpinEdit::Value() {
@@ -55,8 +58,10 @@ int32_t TCSpinEdit::Value() {
 
 QValidator::State TCSpinEdit::validate(QString& texto, int&) const {
     const std::string t = texto.toStdString();
+    const bool menosNovo =
+        texto.startsWith(QLatin1Char('-')) && !anterior_.startsWith(QLatin1Char('-'));
     // An empty field and a lone minus are on the way to a number, and read as 0 meanwhile.
-    if (!t.empty() && t != "-" && !TextoGravidadeAceito(t)) {
+    if (menosNovo || (!t.empty() && t != "-" && !TextoGravidadeAceito(t))) {
         recusado_ = texto;
         return QValidator::Invalid;
     }
@@ -75,6 +80,12 @@ void TCSpinEdit::wheelEvent(QWheelEvent* evento) {
         return;
     }
     QSpinBox::wheelEvent(evento);
+}
+
+QAbstractSpinBox::StepEnabled TCSpinEdit::stepEnabled() const {
+    StepEnabled passos = QSpinBox::stepEnabled();
+    if (value() <= 0) passos &= ~StepDownEnabled;
+    return passos;
 }
 
 int TCSpinEdit::valueFromText(const QString& texto) const {

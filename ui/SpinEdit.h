@@ -1,7 +1,9 @@
 #pragma once
-// The gravity field: a whole-number field with up and down arrows, no bounds but the int32 range,
-// step 1, typed into. Only whole numbers within int32 with an optional leading minus can be typed
-// or pasted: a key or a paste that would make any other text is refused.
+// The gravity field: a whole-number field with up and down arrows, step 1, typed into. It reads
+// any whole number within int32, but a user can only type, paste or step to one from 0 up: no
+// negative gravity is drawn, so a minus put in front by a key or a paste is refused, as is a key or
+// a paste that would make any other text, and the down arrow stops at 0. Only the program itself
+// (the scenario runner) sets a negative text, which the field then keeps while digits are typed.
 #include <QSpinBox>
 #include <cstdint>
 
@@ -30,9 +32,12 @@ protected:
     // elsewhere changes nothing, and does not take the focus.
     void wheelEvent(QWheelEvent* evento) override;
     int valueFromText(const QString& texto) const override;
+    StepEnabled stepEnabled() const override;
     QString textFromValue(int valor) const override;
 
 private:
     // The last text that validate() refused: what the refused input would have made.
     mutable QString recusado_;
+    // The text before the edit that validate() judges.
+    QString anterior_;
 };

@@ -49,7 +49,7 @@ roda "${sem_tela[@]}" -- --version
 [ -z "$erro" ] || falha "--version wrote to standard error: $erro"
 
 # An answer that cannot be written (a full device): status 1 and one line that says so, as GNU
-# programs do, never a silent 0.
+# programs do, never a silent 0; the whole line in Portuguese.
 for pergunta in --help --version; do
     if [ -w /dev/full ]; then
         env "${sem_tela[@]}" XDG_RUNTIME_DIR="$dir/runtime" timeout 10 "$kopla" "$pergunta" \
@@ -57,7 +57,7 @@ for pergunta in --help --version; do
         status=$?
         erro=$(cat "$dir/erro")
         [ "$status" -eq 1 ] || falha "$pergunta > /dev/full: status $status, not 1"
-        [ "$(linhas "$erro")" -eq 1 ] && [[ "$erro" == "kopla: erro de escrita: "* ]] ||
+        [ "$(linhas "$erro")" -eq 1 ] && [ "$erro" = "kopla: erro de escrita: não há espaço no dispositivo" ] ||
             falha "$pergunta > /dev/full: standard error reads \"$erro\""
     fi
 done

@@ -347,9 +347,13 @@ def caixas():
     digita("20")
     caixa("95°, 20 m/s", TITULO_AVISO, "Digite os dados corretamente",
           "0 < angulo <= 90", "Velocidade Inicial > 0", "Gravidade >= 0")
+    # The box sends the focus to the field out of range, the angle.
     marca = fala.marca()
-    campo_lido_inteiro("the speed field after the box closed", marca, "20")
+    campo_lido_inteiro("the angle field after the box closed", marca, "95")
     saida = marca = fala.marca()
+    tecla("Tab")
+    campo_lido_inteiro("Tab to the speed field", marca, "20")
+    marca = fala.marca()
     tecla("shift+Tab")
     campo_lido_inteiro("Shift+Tab to the angle field", marca, "95")
     marca = fala.marca()

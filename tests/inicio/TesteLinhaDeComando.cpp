@@ -1,6 +1,9 @@
 // The command line: no arguments open the window, --projetor at the projector's scale; --help and
 // --version are answered; any other argument, Qt's own among them, refuses the whole line.
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,33 @@ TEST(LinhaDeComando, AjudaEVersao) {
     const std::string ajuda = TextoDeAjuda();
     for (const char* parte : {"Uso: kopla", "--help", "--version"})
         EXPECT_NE(ajuda.find(parte), std::string::npos) << parte;
+}
+
+} // namespace
+
+namespace {
+
+// A failed answer is told in Portuguese, like every other line of the program: the common causes
+// in its own words, any other with no cause at all, never the system's (English) text.
+TEST(LinhaDeComando, OErroDeEscritaSoEmPortugues) {
+    const struct {
+        int erro;
+        const char* linha;
+    } casos[] = {
+        {ENOSPC, "kopla: erro de escrita: não há espaço no dispositivo\n"},
+        {EPIPE, "kopla: erro de escrita: a saída foi fechada\n"},
+        {EBADF, "kopla: erro de escrita: a saída não está aberta\n"},
+        {EIO, "kopla: erro de escrita: erro de entrada e saída\n"},
+        {EINVAL, "kopla: erro de escrita\n"},
+        {0, "kopla: erro de escrita\n"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(TextoDeErroDeEscrita(c.erro), c.linha) << c.erro;
+    for (int erro = 1; erro < 134; ++erro) {
+        const std::string linha = TextoDeErroDeEscrita(erro);
+        EXPECT_EQ(linha.find(std::strerror(erro)), std::string::npos) << linha;
+        EXPECT_EQ(linha.rfind("kopla: erro de escrita", 0), 0u) << linha;
+    }
 }
 
 } // namespace

@@ -109,12 +109,15 @@ protected:
 
     // The device pixel ratio is fixed when the application starts: runs the current test again
     // in a child process with QT_SCALE_FACTOR=2, which must pass.
-    void RodaDeNovoComRazaoDePixels2() {
+    void RodaDeNovoComRazaoDePixels2() { RodaDeNovoComFator("2"); }
+
+    // The same, at another QT_SCALE_FACTOR (the projector's factors: 1.25 to 2).
+    void RodaDeNovoComFator(const char* fator) {
         if (qEnvironmentVariableIsSet("KOPLA_EMULADOR"))
-            GTEST_SKIP() << "QProcess cannot start the child at ratio 2 under "
+            GTEST_SKIP() << "QProcess cannot start the child at factor " << fator << " under "
                          << qgetenv("KOPLA_EMULADOR").toStdString() << " (no fork there)";
         QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2"));
+        ambiente.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(fator));
         // The child runs this one case, whichever share of the cases its parent runs.
         for (const char* shard :
              {"GTEST_TOTAL_SHARDS", "GTEST_SHARD_INDEX", "GTEST_SHARD_STATUS_FILE"})

@@ -367,7 +367,7 @@ TEST_F(AcessibilidadeTeste, OGraficoNaoPintaNemTomaOMouseNemOTeclado) {
 }
 
 // An error box is about the text of one field: the focus goes back to that field, wherever Enter
-// was pressed. A warning box leaves the focus where it was.
+// was pressed; a warning box sends it to the field to mend.
 TEST_F(AcessibilidadeTeste, AposACaixaDeErroOFocoVoltaAoCampoDoTexto) {
     enum Campo { Angulo, Velocidade };
     struct Caso {
@@ -386,8 +386,8 @@ TEST_F(AcessibilidadeTeste, AposACaixaDeErroOFocoVoltaAoCampoDoTexto) {
         {"angulo de 40 algarismos", "1234567890123456789012345678901234567890", "20", Velocidade,
          Angulo, true},
         {"os dois sem numero", "x", "y", Velocidade, Angulo, true},
-        {"angulo vazio", "", "20", Velocidade, Velocidade, false},
-        {"velocidade zero", "45", "0", Angulo, Angulo, false},
+        {"angulo vazio", "", "20", Velocidade, Angulo, false},
+        {"velocidade zero", "45", "0", Angulo, Velocidade, false},
     };
     QLineEdit* campos[] = {janela->EditAngulo, janela->EditVelocidade};
     for (const Caso& caso : casos) {
@@ -402,6 +402,58 @@ TEST_F(AcessibilidadeTeste, AposACaixaDeErroOFocoVoltaAoCampoDoTexto) {
         EXPECT_EQ(caixas[0].icone == TIcone::Erro, caso.erro);
         EXPECT_EQ(QApplication::focusWidget(), campos[caso.foco]);
         EXPECT_TRUE(Aberta());
+    }
+}
+
+// After any box the focus is in the field to mend, whatever had it before (here "&Gráfico",
+// clicked with the mouse): the first empty field, the first field out of range, the field whose
+// text did not convert. The next keys go into that field and nowhere else.
+TEST_F(AcessibilidadeTeste, AposCadaCaixaOFocoVaiAoCampoACorrigir) {
+    enum Campo { Angulo, Velocidade, Gravidade };
+    struct Caso {
+        const char* nome;
+        const char* angulo;
+        const char* velocidade;
+        const char* gravidade;
+        Campo foco;
+    };
+    const Caso casos[] = {
+        {"angulo vazio", "", "20", "98", Angulo},
+        {"velocidade vazia", "45", "", "98", Velocidade},
+        {"os dois vazios", "", "", "98", Angulo},
+        {"velocidade vazia e angulo fora da faixa", "0", "", "98", Velocidade},
+        {"angulo zero", "0", "20", "98", Angulo},
+        {"angulo acima de 90", "91", "20", "98", Angulo},
+        {"velocidade zero", "45", "0", "98", Velocidade},
+        {"gravidade negativa", "45", "20", "-1", Gravidade},
+        {"angulo e velocidade fora", "0", "0", "-1", Angulo},
+        {"velocidade e gravidade fora", "45", "0", "-1", Velocidade},
+        {"angulo que nao converte", "4.5", "20", "98", Angulo},
+        {"velocidade que nao converte", "45", "2.0", "98", Velocidade},
+        {"grande demais para a escala", "45", "4000000", "98", Angulo},
+    };
+    QWidget* const campos[] = {janela->EditAngulo, janela->EditVelocidade, janela->EditGravidade};
+    QLineEdit* const textos[] = {janela->EditAngulo, janela->EditVelocidade,
+                                 janela->EditGravidade->Editor()};
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        caixas.clear();
+        janela->EditAngulo->setText(QString::fromUtf8(caso.angulo));
+        janela->EditVelocidade->setText(QString::fromUtf8(caso.velocidade));
+        // Set, not typed: the field takes no minus from the keyboard.
+        janela->EditGravidade->Editor()->setText(QString::fromUtf8(caso.gravidade));
+        QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+        ASSERT_EQ(caixas.size(), 1u);
+        ASSERT_TRUE(Aberta());
+        EXPECT_EQ(QApplication::focusWidget(), campos[caso.foco]);
+        // What the user types next lands in that field, after its text.
+        QString esperados[3];
+        for (int i = 0; i < 3; ++i)
+            esperados[i] = textos[i]->text();
+        esperados[caso.foco] += QStringLiteral("7");
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(textos[i]->text(), esperados[i]) << i;
     }
 }
 

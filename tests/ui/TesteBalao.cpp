@@ -1,6 +1,8 @@
 // A refused key or paste in a number field shows a balloon under the field that says what to type
-// instead; a key that is let through shows nothing, and the next key takes the balloon away.
+// instead; a key that is let through shows nothing. The balloon keeps its full time whatever comes
+// next.
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputMethodEvent>
 
 #include "Espera.h"
@@ -44,19 +46,23 @@ const CasoDeBalao casos[] = {
     {"DigitoPassa", &LocaleDeVirgula, 0, "4", Via::Teclas, "5", "45", ""},
     {"VirgulaPassa", &LocaleDeVirgula, 1, "4", Via::Teclas, ",", "4,", ""},
     {"VirgulaNaGravidade", &LocaleDeVirgula, 2, "9", Via::Teclas, ",", "9",
-     "A gravidade vai vezes 10, sem frações: para 9,8 m/s² digite 98"},
+     "Digite a gravidade vezes 10, sem frações: para 9,8 m/s² digite 98"},
     {"PontoNaGravidade", &LocaleDePonto, 2, "9", Via::Teclas, ".", "9",
-     "A gravidade vai vezes 10, sem frações: para 9.8 m/s² digite 98"},
+     "Digite a gravidade vezes 10, sem frações: para 9.8 m/s² digite 98"},
     {"LetraNaGravidade", &LocaleDeVirgula, 2, "9", Via::Teclas, "x", "9",
      "Digite só algarismos (gravidade vezes 10): para 9,8 m/s² digite 98"},
     {"GravidadeForaDaFaixa", &LocaleDeVirgula, 2, "2147483647", Via::Teclas, "0", "2147483647",
-     "A gravidade (vezes 10) vai de -2147483648 a 2147483647"},
+     "A gravidade (vezes 10) vai de 0 a 2147483647"},
+    {"MenosNaGravidade", &LocaleDeVirgula, 2, "", Via::Teclas, "-", "98",
+     "A gravidade não pode ser negativa: para 9,8 m/s² digite 98"},
+    {"GravidadeColadaLongaDemais", &LocaleDeVirgula, 2, "", Via::Colagem, "21474836470", "98",
+     "A gravidade (vezes 10) vai de 0 a 2147483647"},
     {"GravidadeColadaComVirgula", &LocaleDeVirgula, 2, "", Via::Colagem, "9,8", "98",
-     "A gravidade vai vezes 10, sem frações: para 9,8 m/s² digite 98"},
-    {"GravidadeColadaGrandeDemais", &LocaleDeVirgula, 2, "", Via::Colagem, "-2147483649", "98",
-     "A gravidade (vezes 10) vai de -2147483648 a 2147483647"},
+     "Digite a gravidade vezes 10, sem frações: para 9,8 m/s² digite 98"},
+    {"GravidadeColadaNegativa", &LocaleDeVirgula, 2, "", Via::Colagem, "-2147483649", "98",
+     "A gravidade não pode ser negativa: para 9,8 m/s² digite 98"},
     {"DigitoNaGravidadePassa", &LocaleDeVirgula, 2, "9", Via::Teclas, "8", "98", ""},
-    {"GravidadeColadaPassa", &LocaleDeVirgula, 2, "", Via::Colagem, "-12", "-12", ""},
+    {"GravidadeColadaPassa", &LocaleDeVirgula, 2, "", Via::Colagem, "12", "12", ""},
 };
 
 class Balao : public JanelaNoLocaleTeste, public ::testing::WithParamInterface<CasoDeBalao> {
@@ -115,23 +121,30 @@ TEST_P(Balao, DizOQueDigitarQuandoRecusa) {
     EXPECT_GE(janela->Balao->geometry().top(), noCampo.bottom());
     EXPECT_LE(janela->Balao->geometry().top(), noCampo.bottom() + 8);
     EXPECT_EQ(QApplication::focusWidget(), campo->focusProxy() ? campo->focusProxy() : campo);
-    // The next key that passes takes it away.
+    // The next key that passes leaves it there.
     QTest::keyClick(campo, Qt::Key_Right);
-    EXPECT_FALSE(janela->Balao->isVisible());
+    EXPECT_TRUE(janela->Balao->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Recusas, Balao, ::testing::ValuesIn(casos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
-TEST_F(JanelaTeste, OBalaoSomeSozinhoEAoSairDoCampo) {
+// Gone after its time, and only then: typing on, leaving the field and a launch that locks it do
+// not take it away before.
+TEST_F(JanelaTeste, OBalaoSoSomeDepoisDoSeuTempo) {
+    QElapsedTimer relogio;
     Digita(janela->EditAngulo, QStringLiteral("a"));
+    relogio.start();
     ASSERT_TRUE(janela->Balao->isVisible());
+    QTest::keyClicks(janela->EditAngulo, QStringLiteral("45"));
+    QTest::keyClick(janela->EditAngulo, Qt::Key_Tab);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(Bloqueada());
+    EXPECT_TRUE(janela->Balao->isVisible());
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return !janela->Balao->isVisible(); }, TBalao::Duracao + 2000));
-    Digita(janela->EditAngulo, QStringLiteral("a"));
-    ASSERT_TRUE(janela->Balao->isVisible());
-    QTest::keyClick(janela->EditAngulo, Qt::Key_Tab);
-    EXPECT_FALSE(janela->Balao->isVisible());
+    EXPECT_GE(relogio.elapsed(), TBalao::Duracao - 100);
 }
 
 } // namespace

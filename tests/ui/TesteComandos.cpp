@@ -38,7 +38,8 @@ const CasoDeGrafico casosDeGrafico[] = {
     {"AnguloAcimaDe90", "90,00001", "20", "98", false, Desfecho::Aviso, Invalidos},
     {"VirgulaSo", ",", "20", "98", false, Desfecho::Aviso, Invalidos},
     {"VelocidadeZero", "45", "0", "98", false, Desfecho::Aviso, Invalidos},
-    {"GravidadeNegativa", "45", "20", "-1", false, Desfecho::Aviso, Invalidos},
+    // The gravity field refuses the minus: "-1" typed is 1, a launch like any other.
+    {"MenosNaGravidade", "45", "20", "-1", false, Desfecho::Aceita, ""},
     {"GrandeDemaisParaAEscala", "45", "4000000", "98", false, Desfecho::Aviso, NaoExibivel},
     {"PontoNoLocaleDePonto", "4.5", "20", "98", true, Desfecho::Aceita, ""},
     {"VelocidadeDe40Algarismos", "45", "1234567890123456789012345678901234567890", "98", false,

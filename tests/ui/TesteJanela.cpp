@@ -77,8 +77,8 @@ TEST_F(JanelaTeste, CadaControleNoSeuLugar) {
         {janela->BGrafico, {384, 13, 60, 40}},    {janela->BLimpar, {445, 13, 60, 40}},
         {janela->BSair, {567, 13, 60, 40}},       {janela->BSobre, {506, 13, 60, 40}},
         {janela->gbAngulo, {16, 6, 110, 50}},     {janela->EditAngulo, {26, 25, 90, 24}},
-        {janela->gbVel, {136, 6, 124, 50}},       {janela->EditVelocidade, {146, 25, 104, 24}},
-        {janela->gbGravidade, {269, 6, 110, 50}}, {janela->EditGravidade, {279, 25, 90, 26}},
+        {janela->gbVel, {136, 6, 110, 50}},       {janela->EditVelocidade, {146, 25, 90, 24}},
+        {janela->gbGravidade, {255, 6, 124, 50}}, {janela->EditGravidade, {265, 25, 104, 26}},
         {janela->LAltura, {544, 136, 49, 16}},    {janela->LAlcance, {400, 385, 65, 16}},
     };
     for (const Caso& caso : casos)
@@ -93,6 +93,22 @@ TEST_F(JanelaTeste, CadaControleNoSeuLugar) {
     };
     for (const auto& [rotulo, lugar] : marcadores)
         EXPECT_EQ(NaJanela(rotulo), lugar) << rotulo->objectName().toStdString();
+}
+
+// The gravity field shows whole every number it takes, the largest one too: no digit scrolled out
+// at either end, whichever end the caret is at.
+TEST_F(JanelaTeste, OCampoDaGravidadeMostraSeuMaiorNumeroInteiro) {
+    QLineEdit* editor = janela->EditGravidade->Editor();
+    janela->EditGravidade->setFocus();
+    DefineGravidade(QStringLiteral("2147483647"));
+    ASSERT_EQ(editor->text(), QStringLiteral("2147483647"));
+    const int meio = editor->height() / 2;
+    for (int posicao : {10, 0}) {
+        editor->setCursorPosition(posicao);
+        EXPECT_EQ(editor->cursorPositionAt(QPoint(2, meio)), 0) << "caret at " << posicao;
+        EXPECT_EQ(editor->cursorPositionAt(QPoint(editor->width() - 2, meio)), 10)
+            << "caret at " << posicao;
+    }
 }
 
 TEST_F(JanelaTeste, TextosEDicas) {

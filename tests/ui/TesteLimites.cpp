@@ -48,12 +48,12 @@ const CasoDeGravidade casosDeGravidade[] = {
     {"DigitosDemais", "", 0, false, "99999999999", "999999999", 999999999},
     {"Maximo", "", 0, false, "2147483647", "2147483647", 2147483647},
     {"UmAlemDoMaximo", "", 0, false, "2147483648", "214748364", 214748364},
-    {"Minimo", "", 0, false, "-2147483648", "-2147483648", -2147483647 - 1},
-    {"UmAlemDoMinimo", "", 0, false, "-2147483649", "-214748364", -214748364},
+    {"MenosNaFrente", "", 0, false, "-2147483648", "214748364", 214748364},
     {"DigitoNaFrenteQueEstoura", "214748364", 0, false, "9", "214748364", 214748364},
     {"DigitoNaFrenteQueCabe", "214748364", 0, false, "1", "1214748364", 1214748364},
     {"DigitoNoMeioQueEstoura", "214748364", 4, false, "9", "214748364", 214748364},
-    {"MenosNaFrenteDoMaximo", "2147483647", 0, false, "-", "-2147483647", -2147483647},
+    {"MenosNaFrenteDoMaximo", "2147483647", 0, false, "-", "2147483647", 2147483647},
+    {"ColagemNegativa", "98", -1, true, "-5", "98", 98},
     {"ZerosNaFrenteNaoEstouram", "98", 0, false, "0000000000000", "000000000000098", 98},
     {"ColagemAlemDoLimite", "98", -1, true, "99999999999", "98", 98},
     {"ColagemDoMaximo", "98", -1, true, "2147483647", "2147483647", 2147483647},
@@ -109,7 +109,9 @@ TEST_F(LimiteTeste, AsSetasParamNoLimiteDoCampo) {
     const Caso casos[] = {
         {"2147483647", Qt::Key_Up, "2147483647"},
         {"2147483646", Qt::Key_Up, "2147483647"},
-        {"-2147483648", Qt::Key_Down, "-2147483648"},
+        // No negative gravity is drawn: the down arrow stops at 0.
+        {"1", Qt::Key_Down, "0"},
+        {"0", Qt::Key_Down, "0"},
     };
     TCSpinEdit* campo = janela->EditGravidade;
     campo->setFocus();

@@ -197,8 +197,8 @@ TEST_F(JanelaTeste, AGravidadeSoAceitaNumerosInteirosDigitados) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {"9,8", "98"}, {"-12", "-12"}, {"12-", "12"}, {"a1", "1"},
-        {"+5", "5"},   {" 7", "7"},    {"7.5", "75"}, {"--3", "-3"},
+        {"9,8", "98"}, {"-12", "12"}, {"12-", "12"}, {"a1", "1"},
+        {"+5", "5"},   {" 7", "7"},   {"7.5", "75"}, {"--3", "3"},
     };
     janela->EditGravidade->setFocus();
     for (const Caso& caso : casos) {
@@ -214,7 +214,7 @@ TEST_F(JanelaTeste, AGravidadeRecusaOTextoColadoQueNaoEInteiro) {
         int32_t valor;
     };
     const Caso casos[] = {
-        {"9,8", "98", 98}, {"-12", "-12", -12}, {"1 2", "98", 98}, {"12a", "98", 98},
+        {"9,8", "98", 98}, {"-12", "98", 98},   {"1 2", "98", 98}, {"12a", "98", 98},
         {"+3", "98", 98},  {"250", "250", 250}, {"9.8", "98", 98},
     };
     janela->EditGravidade->setFocus();
@@ -241,7 +241,8 @@ TEST_F(JanelaTeste, OValorDaGravidadeEZeroQuandoOTextoNaoEUmNumero) {
         {"99999999999", 999999999, "999999999"},
         {"2147483648", 214748364, "214748364"},
         {"2147483647", 2147483647, "2147483647"},
-        {"-2147483648", -2147483648, "-2147483648"},
+        // No minus: no negative gravity is drawn.
+        {"-2147483648", 214748364, "214748364"},
         {"0", 0, "0"},
         {"16", 16, "16"},
     };
