@@ -1,0 +1,47 @@
+# What the web build (WebAssembly, cmake/wasm32-emscripten.cmake) adds to the programs.
+#
+# The programs that run under node (scripts/node-web.sh), the tests and the scenario runner, start
+# by themselves when node loads them (Qt makes each program a module that waits to be called),
+# read and write the machine's files (the goldens, the fonts), see the caller's environment
+# (ambiente-node.js) and end with their status. kopla is the page's program instead.
+
+# The faces the program draws with (no system fonts in WebAssembly): in fontes-web/ of the build,
+# where Qt's font database looks under node (QT_QPA_FONTDIR, set by scripts/node-web.sh).
+set(KOPLA_FONTES_WEB
+    /usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+    /usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
+    /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+file(COPY ${KOPLA_FONTES_WEB} DESTINATION ${PROJECT_BINARY_DIR}/fontes-web)
+
+# Once every folder is read, on each program but kopla. They draw on Qt's offscreen platform (a
+# static Qt links only the wasm one by itself). These options come after Qt's own (a program's
+# libraries close its link line), so they win.
+function(_kopla_programas_web pasta)
+  get_property(_alvos DIRECTORY ${pasta} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(_alvo ${_alvos})
+    get_target_property(_tipo ${_alvo} TYPE)
+    if(_tipo STREQUAL "EXECUTABLE" AND NOT _alvo STREQUAL "kopla")
+      target_link_libraries(${_alvo} PRIVATE -sMODULARIZE=0 -sNODERAWFS=1 -sEXIT_RUNTIME=1
+                            --pre-js=${PROJECT_SOURCE_DIR}/cmake/ambiente-node.js)
+      qt_import_plugins(${_alvo} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+    endif()
+  endforeach()
+  get_property(_subpastas DIRECTORY ${pasta} PROPERTY SUBDIRECTORIES)
+  foreach(_subpasta ${_subpastas})
+    _kopla_programas_web(${_subpasta})
+  endforeach()
+endfunction()
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _kopla_programas_web ${PROJECT_SOURCE_DIR})
+
+# The page's program: a module the page starts (Qt's loader calls createQtAppInstance), in the
+# browser's own file system, with the faces in /fonts, the fonts/ beside the program there
+# (ui/Fontes.cpp loads them). A modal box's loop needs Asyncify: without it the first box spins forever.
+function(kopla_programa_da_pagina alvo)
+  set(_faces)
+  foreach(_face ${KOPLA_FONTES_WEB})
+    get_filename_component(_nome ${_face} NAME)
+    list(APPEND _faces "--embed-file=${_face}@/fonts/${_nome}")
+  endforeach()
+  target_link_libraries(${alvo} PRIVATE -sASYNCIFY ${_faces})
+endfunction()
