@@ -183,6 +183,10 @@ acha_janela() {
     [ -n "${KOPLA_ENVOLTORIO:-}" ] && segundos=60
     if ! espera "$segundos" procura_enquanto_vivo || [ -z "$janela" ]; then
         echo "FAIL: no window captioned \"$TITULO\""
+        if ! vivo "$pid_kopla"; then
+            wait "$pid_kopla"
+            echo "the program had ended, status $?"
+        fi
         cat "$dir/kopla.log"
         exit 1
     fi
