@@ -9,8 +9,9 @@ set -uo pipefail
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 alvos=("$@")
 [ ${#alvos[@]} -gt 0 ] || alvos=(arm64 windows)
-export KOPLA_CACHE=${KOPLA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kopla}
-mkdir -p "$KOPLA_CACHE"
+# shellcheck source=cache-bibliotecas.sh
+. "$raiz/scripts/cache-bibliotecas.sh"
+export KOPLA_CACHE
 
 # The packages first, one apt at a time.
 for a in "${alvos[@]}"; do bash "$raiz/scripts/setup.sh" "$a" || exit 1; done
