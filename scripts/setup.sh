@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need.
 # Does nothing when they are all there already.
-# Usage: setup.sh [arm64|windows]   (arm64 adds the cross compiler and qemu-user for the arm64 build;
-#   windows the MinGW-w64 cross compiler, Wine, and what the Windows libraries and packages are made with)
+# Usage: setup.sh [arm64|windows|web]   (arm64 adds the cross compiler and qemu-user for the arm64 build;
+#   windows the MinGW-w64 cross compiler, Wine, and what the Windows libraries and packages are made with;
+#   web Debian's emscripten, node's modules for it, Chromium for the browser tests and the compressors)
 set -euo pipefail
 
 PACOTES=(
@@ -25,6 +26,13 @@ if [ "${1:-}" = windows ]; then
   PACOTES+=(
     g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 wine64 wine fonts-wine
     patch perl xz-utils zip unzip msitools wixl icoutils qt6-translations-l10n python3-markdown
+  )
+fi
+
+if [ "${1:-}" = web ]; then
+  PACOTES+=(
+    emscripten binaryen node-acorn patch perl xz-utils zip unzip brotli gzip
+    chromium python3-websocket
   )
 fi
 
