@@ -190,7 +190,19 @@ acha_janela() {
         cat "$dir/kopla.log"
         exit 1
     fi
-    xwininfo -id "$janela" >"$dir/janela.txt"
+    # The program centres itself once it is shown, and on a loaded machine (Wine above all) that
+    # move can land after the window is found: its place is taken once it stays put.
+    local antes=''
+    parado() {
+        xwininfo -id "$janela" >"$dir/janela.txt" 2>/dev/null || return 1
+        local agora
+        agora=$(grep -E 'Absolute upper-left|Width|Height' "$dir/janela.txt")
+        [ "$agora" = "$antes" ] && return 0
+        antes=$agora
+        sleep 0.3
+        return 1
+    }
+    espera "$segundos" parado || echo "note: the window was still moving after $segundos s"
     x0=$(campo 'Absolute upper-left X' "$dir/janela.txt")
     y0=$(campo 'Absolute upper-left Y' "$dir/janela.txt")
     l=$(campo Width "$dir/janela.txt")
