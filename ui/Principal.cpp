@@ -574,11 +574,13 @@ void TFormPrincipal::BLimparClick() {
     Despacha([this] {
         LimpaGrafico();
         BLimpar->setEnabled(false);
+        if (Leitor().Confirma) Leitor().Confirma(*this, TConfirmacao::GraficoApagado);
         EditAngulo->setFocus(Qt::OtherFocusReason);
     });
 }
 
 void TFormPrincipal::BSairClick() {
+    if (Leitor().Confirma) Leitor().Confirma(*this, TConfirmacao::Saindo);
     TerminaProcesso(0);
 }
 
