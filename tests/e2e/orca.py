@@ -191,6 +191,16 @@ def citacoes_do_paragrafo(comeco):
     raise LookupError(f"the guide's section 5 has no paragraph beginning {comeco!r}")
 
 
+def voltas_de_tab_do_guia():
+    """The Tab order the guide's table of keys gives: before a launch, and after one."""
+    with open(GUIA, encoding="utf-8") as arquivo:
+        linha = next(l for l in arquivo if l.startswith("| Tab, Shift+Tab |"))
+    antes = re.search(r"Antes de um lançamento: (.+?) \(Limpar", linha).group(1)
+    depois = re.search(r"o Tab passa a ([^(]+?) e volta a (\w+)", linha)
+    return ([p.strip() for p in antes.split(",")],
+            [p.strip() for p in depois.group(1).split(",")] + [depois.group(2)])
+
+
 def em_ordem(fase, marca, esperados):
     """The texts said after the mark, each after the end of the one before (within an utterance
     or in a later one)."""
@@ -344,6 +354,9 @@ NAO_SELECIONADO = re.compile(r"não selecionado", re.I)
 
 
 def volta_de_tab():
+    if voltas_de_tab_do_guia()[0] != PARADAS:
+        falha(f"the guide's Tab order before a launch is {voltas_de_tab_do_guia()[0]}, the "
+              f"program's {PARADAS}")
     inicio = fala.marca()
     for chave, ordem in (("Tab", PARADAS[1:] + PARADAS[:1]),
                          ("shift+Tab", PARADAS[-1:0:-1] + PARADAS[:1])):
@@ -577,8 +590,12 @@ def recusa_ao_lancar():
     dita = "Gravidade (x10): " + RECUSA_VIRGULA_NA_GRAVIDADE
     cortada_e_dita_de_novo("9,81 and Enter at 300 ms", marca, RECUSA_VIRGULA_NA_GRAVIDADE, dita)
     ouve("9,81 and Enter at 300 ms", marca, dita, "Gráfico da trajetória", "gravidade (x10) 981")
+    # Tab from the plot, as the guide's table of keys gives it, back to its first stop.
     depois = fala.marca()
-    no_passo("Tab", "shift+Tab")
+    for parada in voltas_de_tab_do_guia()[1]:
+        marca = fala.marca()
+        no_passo("Tab")
+        ouve("Tab after a launch, as the guide gives it", marca, parada)
     quieto()
     nao_ouve("after the launch", depois, re.compile("sem frações"), "the refusal said again")
 
@@ -618,6 +635,22 @@ def gravidade_esvaziada():
          "gravidade (x10) 0")
 
 
+def recusa_antes_da_caixa():
+    """A point in the angle field, then Enter with the speed empty: the refusal is said before
+    the box; closing the box, the focus is in the speed field."""
+    limpar_confirmado()
+    marca = fala.marca()
+    digita_no_passo("4.5")
+    no_passo("Return")
+    ouve("4.5 and Enter with the speed empty", marca, "Ângulo: " + RECUSA_PONTO, TITULO_AVISO,
+         "Você esqueceu de informar algum dado!")
+    marca = fala.marca()
+    no_passo("Return")
+    ouve("the box closed", marca, "Velocidade Inicial")
+    quieto()
+    nao_ouve("the box closed", marca, re.compile("Use a vírgula"), "the refusal said again")
+
+
 def sair_confirmado():
     quieto()
     marca = fala.marca()
@@ -648,6 +681,7 @@ def principal():
     recusa_ao_lancar()
     copia_confirmada()
     gravidade_esvaziada()
+    recusa_antes_da_caixa()
     sair_confirmado()
     guia_dito()
 

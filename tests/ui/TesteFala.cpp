@@ -132,6 +132,24 @@ TEST_F(FalaTeste, UmaRecusaCortadaEDitaAntesDosResultadosDoLancamento) {
     EXPECT_EQ(Anuncios().size(), 1u);
 }
 
+TEST_F(FalaTeste, UmaRecusaCortadaEDitaAntesDaCaixaDoLancamento) {
+    QLineEdit* angulo = janela->EditAngulo;
+    angulo->setFocus();
+    Teclas(angulo, QStringLiteral("4.5"));
+    // The box opens inside the launch: what was said by then is what the reader says first.
+    std::vector<QString> antesDaCaixa;
+    DefineMostraCaixa([&](const TCaixa& caixa) {
+        antesDaCaixa = Anuncios();
+        caixas.push_back(caixa);
+    });
+    Tecla(angulo, Qt::Key_Return);
+    ASSERT_EQ(caixas.size(), 1u);
+    EXPECT_EQ(caixas[0].texto, TextoFaltaDado);
+    const QString dita = QStringLiteral("Ângulo: ") + Balao(TRecusa::OutraMarcaDecimal);
+    EXPECT_EQ(antesDaCaixa, std::vector<QString>{dita});
+    EXPECT_EQ(Anuncios(), std::vector<QString>{dita});
+}
+
 TEST_F(FalaTeste, OValorDaGravidadeSegueOTextoACadaMomento) {
     TCSpinEdit* gravidade = janela->EditGravidade;
     QAccessibleInterface* campo = QAccessible::queryAccessibleInterface(gravidade);

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 #include "ui/Balao.h"
@@ -20,6 +21,10 @@ public:
     TRecusaPendente(TFormPrincipal& janela, TBalao& balao)
         : QObject(&balao), janela_(janela), balao_(balao) {
         connect(&balao, &TBalao::Mostrado, this, &TRecusaPendente::Nova);
+        // A launch is said before what it brings: the results, or a box about the inputs.
+        connect(janela.BGrafico, &QPushButton::pressed, this, [this] {
+            if (campo_) Deixada();
+        });
         qApp->installEventFilter(this);
     }
 
@@ -28,7 +33,7 @@ public:
         if (evento->type() == QEvent::KeyPress && armada_ && desde_.elapsed() < TBalao::Duracao)
             cortada_ = true;
         else if (objeto == campo_ && evento->type() == QEvent::FocusOut) {
-            // A box, a menu or another window taking the focus for a while is no leaving.
+            // A field's context menu is no leaving, nor another window taking the focus a while.
             const Qt::FocusReason razao = static_cast<QFocusEvent*>(evento)->reason();
             if (razao != Qt::ActiveWindowFocusReason && razao != Qt::PopupFocusReason) Deixada();
         }
