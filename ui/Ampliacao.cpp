@@ -1,6 +1,7 @@
 #include "ui/Ampliacao.h"
 
 #include <QtMath>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -13,7 +14,8 @@ std::vector<int> Inicios(int plot, int dispositivo, qreal fator) {
         const int p = qMin(plot - 1, static_cast<int>(std::floor((d + 0.5) / fator)));
         inicio[p] = d;
     }
-    for (int p = plot - 1; p >= 0; --p) inicio[p] = qMin(inicio[p], inicio[p + 1]);
+    for (int p = plot - 1; p >= 0; --p)
+        inicio[p] = qMin(inicio[p], inicio[p + 1]);
     return inicio;
 }
 
@@ -33,7 +35,8 @@ QImage AmpliaComTracoUniforme(const QImage& plot, qreal fator, QRgb fundo) {
         for (int dy = ys[y]; dy < ys[y + 1]; ++dy) {
             auto* destino = reinterpret_cast<QRgb*>(ampliada.scanLine(dy));
             for (int x = 0; x < origem.width(); ++x)
-                for (int dx = xs[x]; dx < xs[x + 1]; ++dx) destino[dx] = linha[x];
+                for (int dx = xs[x]; dx < xs[x + 1]; ++dx)
+                    destino[dx] = linha[x];
         }
     }
     // A painted pixel's block reaches past its own span only over the background: no painted

@@ -18,7 +18,7 @@ namespace {
 
 // What happened, in order: a message given to the reader, or the keyboard focus moving.
 struct TEvento {
-    QString dito;       // the message; empty: the focus moved to `foco`
+    QString dito; // the message; empty: the focus moved to `foco`
     QObject* foco;
     size_t saidasAntes; // how often the program had ended by then
 };
@@ -52,8 +52,7 @@ protected:
     // Where in the events the focus moves to `objeto` (-1: never).
     int FocoEm(const QObject* objeto) const {
         for (size_t i = 0; i < eventos.size(); ++i)
-            if (eventos[i].dito.isEmpty() && eventos[i].foco == objeto)
-                return static_cast<int>(i);
+            if (eventos[i].dito.isEmpty() && eventos[i].foco == objeto) return static_cast<int>(i);
         return -1;
     }
     int Anuncio(const QString& texto) const {
@@ -128,7 +127,8 @@ TEST_F(FalaTeste, UmaRecusaCortadaEDitaAntesDosResultadosDoLancamento) {
     EXPECT_LT(Anuncio(dita), FocoEm(janela.get()));
 
     // Once: the keys after the launch do not bring it back.
-    for (int i = 0; i < 4; ++i) Tecla(QApplication::focusWidget(), Qt::Key_Tab);
+    for (int i = 0; i < 4; ++i)
+        Tecla(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(Anuncios().size(), 1u);
 }
 

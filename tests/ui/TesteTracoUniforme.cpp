@@ -14,7 +14,8 @@ bool Pintado(QRgb cor) {
 TEST_F(JanelaTeste, NoProjetorCadaLinhaDoGraficoTemUmaSoEspessura) {
     const qreal fator = janela->devicePixelRatioF();
     if (fator == 1.0) {
-        for (const char* f : {"1.25", "1.5", "1.75"}) RodaDeNovoComFator(f);
+        for (const char* f : {"1.25", "1.5", "1.75"})
+            RodaDeNovoComFator(f);
         return;
     }
     SCOPED_TRACE("factor " + std::to_string(fator));
@@ -81,7 +82,8 @@ TEST_F(JanelaTeste, NoProjetorCadaLinhaDoGraficoTemUmaSoEspessura) {
     auto brancos = [&](int x0, int x1, int y0, int y1) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
-            for (int x = x0; x < x1; ++x) n += tela.pixel(x, y) == Branco;
+            for (int x = x0; x < x1; ++x)
+                n += tela.pixel(x, y) == Branco;
         return n;
     };
     const int x30 = qFloor(30 * fator), y380 = qFloor(380 * fator);
@@ -90,7 +92,8 @@ TEST_F(JanelaTeste, NoProjetorCadaLinhaDoGraficoTemUmaSoEspessura) {
     for (int dx = qCeil(40 * fator); dx < qFloor(590 * fator); ++dx) {
         // Where the trace lands on the axis, the axis is partly yellow.
         bool traco = false;
-        for (int y = 375; y <= 385; ++y) traco = traco || plot.pixel(origem(dx), y) == Amarelo;
+        for (int y = 375; y <= 385; ++y)
+            traco = traco || plot.pixel(origem(dx), y) == Amarelo;
         if (traco) continue;
         ASSERT_EQ(brancos(dx, dx + 1, y380 - 3, y380 + 4), espessura)
             << "horizontal axis, column " << dx;
