@@ -633,6 +633,11 @@ def gravidade_esvaziada():
     no_passo("Return")
     ouve("the launch with gravity 0", marca, "Gráfico da trajetória", "Movimento Uniforme",
          "gravidade (x10) 0")
+    # Read status bar, as the guide quotes it with gravity 0.
+    quieto()
+    marca = fala.marca()
+    com_orca("KP_Enter", "KP_Enter")
+    ouve("read status bar with gravity 0", marca, *citacoes_do_paragrafo("A qualquer momento")[4:])
 
 
 def recusa_antes_da_caixa():
