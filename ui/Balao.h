@@ -17,6 +17,8 @@ public:
     // Beeps and shows the text under the field.
     void Mostra(QWidget* campo, const QString& texto);
     void Esconde();
+    // The field the balloon is about (the last one it was shown for).
+    QWidget* Campo() const { return campo_; }
 
     // How long a balloon stays, in milliseconds.
     static constexpr int Duracao = 5000;

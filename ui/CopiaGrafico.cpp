@@ -13,6 +13,7 @@
 #include "plataforma/Separadores.h"
 #include "plot/Resumo.h"
 #include "ui/BarraDeStatus.h"
+#include "ui/Leitor.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"
 
@@ -97,4 +98,5 @@ void CopiaGrafico(TFormPrincipal& janela) {
     dados->setImageData(ImagemDaAreaDoGrafico(janela));
     dados->setText(LinhaDoLancamento(janela));
     QGuiApplication::clipboard()->setMimeData(dados);
+    if (Leitor().Confirma) Leitor().Confirma(janela, TConfirmacao::GraficoCopiado);
 }

@@ -5,6 +5,9 @@
 class TBarraDeStatus;
 class TFormPrincipal;
 
+// A command whose end shows nothing new where the keyboard focus is: the reader says it in words.
+enum class TConfirmacao { GraficoCopiado, GraficoApagado, Saindo };
+
 struct TLeitor {
     // Before a window makes its controls: a screen reader may ask about each as soon as it is made.
     void (*Instala)() = nullptr;
@@ -14,6 +17,8 @@ struct TLeitor {
     void (*TextosMudaram)(TFormPrincipal& janela) = nullptr;
     // A status panel's text changed.
     void (*PainelMudou)(TBarraDeStatus& barra, int indice) = nullptr;
+    // A command has done its work (before the focus moves on, or the program ends).
+    void (*Confirma)(TFormPrincipal& janela, TConfirmacao feito) = nullptr;
 };
 
 // The bridge in force.

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -24,6 +25,7 @@
 #include "plataforma/Separadores.h"
 #include "plataforma/SeparadoresQt.h"
 #include "plot/Passos.h"
+#include "ui/Ampliacao.h"
 #include "ui/Balao.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/CopiaGrafico.h"
@@ -361,6 +363,14 @@ void TFormPrincipal::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
     // At a device pixel ratio above 1 each plot pixel stays a sharp block.
     pintor.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // At a fractional ratio the blocks alternate in size, and so would a line's thickness.
+    const QTransform dispositivo = pintor.deviceTransform();
+    const qreal fator = dispositivo.m11();
+    if (dispositivo.type() <= QTransform::TxScale && fator == dispositivo.m22() && fator > 1 &&
+        fator != std::floor(fator)) {
+        pintor.drawImage(QPointF(0, 0), AmpliaComTracoUniforme(ImagemDoGrafico(), fator, clNavy));
+        return;
+    }
     pintor.drawImage(QRect(0, 0, LarguraPlot, AlturaPlot), ImagemDoGrafico());
 }
 
@@ -564,11 +574,13 @@ void TFormPrincipal::BLimparClick() {
     Despacha([this] {
         LimpaGrafico();
         BLimpar->setEnabled(false);
+        if (Leitor().Confirma) Leitor().Confirma(*this, TConfirmacao::GraficoApagado);
         EditAngulo->setFocus(Qt::OtherFocusReason);
     });
 }
 
 void TFormPrincipal::BSairClick() {
+    if (Leitor().Confirma) Leitor().Confirma(*this, TConfirmacao::Saindo);
     TerminaProcesso(0);
 }
 

@@ -53,6 +53,7 @@ int32_t TCSpinEdit::Value() {
     }
     setValue(0);
     if (lineEdit()->text() != QLatin1String("0")) lineEdit()->setText(QStringLiteral("0"));
+    emit ZeroPosto();
     return 0;
 }
 
@@ -80,6 +81,13 @@ void TCSpinEdit::wheelEvent(QWheelEvent* evento) {
         return;
     }
     QSpinBox::wheelEvent(evento);
+}
+
+void TCSpinEdit::focusOutEvent(QFocusEvent* evento) {
+    int32_t valor = 0;
+    const bool numero = Inteiro(lineEdit()->text(), valor);
+    QSpinBox::focusOutEvent(evento);
+    if (!numero && lineEdit()->text() == QLatin1String("0")) emit ZeroPosto();
 }
 
 QAbstractSpinBox::StepEnabled TCSpinEdit::stepEnabled() const {

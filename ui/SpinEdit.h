@@ -26,11 +26,14 @@ public:
 signals:
     // A key or a paste was refused; `produzido` is the text it would have made.
     void EntradaRecusada(const QString& produzido);
+    // The field has put "0" in place of a text that read as no number (empty, a lone "-").
+    void ZeroPosto();
 
 protected:
     // The wheel steps the value only while the field has the focus: a roll over it while typing
     // elsewhere changes nothing, and does not take the focus.
     void wheelEvent(QWheelEvent* evento) override;
+    void focusOutEvent(QFocusEvent* evento) override;
     int valueFromText(const QString& texto) const override;
     StepEnabled stepEnabled() const override;
     QString textFromValue(int valor) const override;

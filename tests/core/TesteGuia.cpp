@@ -1,6 +1,6 @@
-// The teacher's guide quotes the program's balloons and warning boxes: every quote must be the
-// program's own text, and every balloon and warning must be quoted, so the guide cannot drift
-// from what the window says.
+// The teacher's guide quotes the program's balloons, warning boxes and the words it says to a
+// screen reader: every quote must be the program's own text, and every balloon and warning must
+// be quoted, so the guide cannot drift from what the window says.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +12,8 @@
 
 #include "core/Entrada.h"
 #include "core/Recusa.h"
+#include "ui/acessivel/Falas.h"
+#include "ui/acessivel/TextoDoGrafico.h"
 
 namespace {
 
@@ -60,6 +62,19 @@ TEST(Guia, CitaCadaBalaoEAviso) {
                   .find("Digite os dados corretamente: \n\n0 < angulo <= 90 \nVelocidade Inicial > "
                         "0 \nGravidade >= 0"),
               std::string::npos);
+}
+
+// What the program says to a screen reader and shows nowhere: the guide quotes each.
+TEST(Guia, CitaOQueOProgramaDizAoLeitor) {
+    const std::string guia = ComoLido(Guia());
+    for (const char* fala : {DescricaoDaGravidade, GravidadeFicouZero, GraficoCopiado,
+                             GraficoApagado, Saindo, NomeDoGrafico})
+        EXPECT_NE(guia.find(Citado(fala)), std::string::npos) << fala;
+    // A refusal said again names its field, as the reader names the field.
+    for (const std::string& repetida :
+         {"Ângulo: " + TextoDoBalao(TRecusa::OutraMarcaDecimal, ","),
+          "Gravidade (x10): " + TextoDoBalao(TRecusa::MarcaNaGravidade, ",")})
+        EXPECT_NE(guia.find(Citado(repetida)), std::string::npos) << repetida;
 }
 
 // Every text the balloon table quotes is one the program shows.

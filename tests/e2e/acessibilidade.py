@@ -22,8 +22,8 @@ TITULO_AVISO = "Erro na Entrada de Dados"
 # The window's texts as they are designed to be (captions, hints, the status bar's fixed texts).
 DICA_ANGULO = "Informe aqui o ângulo. Deve ser maior que 0° e menor ou igual a 90°"
 DICA_VELOCIDADE = "Informe a velocidade inicial em metros por segundo"
-DICA_GRAVIDADE = ("Valor da força da gravidade. Ex.: g = 7,8, DIGITE:  78        "
-                  "(78 = 7,8 x 10)")
+# The gravity field's hint is long to hear: the field describes itself in fewer words.
+DESCRICAO_GRAVIDADE = "Digite a gravidade vezes 10: 98 para 9,8"
 PAINEIS_FIXOS = ["Tempo no ar", "Escala (metro/pixel)", "tempo: segundos    espaço:metros"]
 # The worked launch 45°, 20 m/s, gravity field 98, under a decimal-comma locale.
 RESULTADOS_45_20 = {
@@ -274,7 +274,7 @@ def principal():
     confere_controles(janela, fase, [
         ("text", "Ângulo", DICA_ANGULO, None, {"editable", "focusable"}),
         ("text", "Velocidade Inicial", DICA_VELOCIDADE, None, {"editable", "focusable"}),
-        ("spin button", "Gravidade (x10)", DICA_GRAVIDADE, None, {"editable", "focusable"}),
+        ("spin button", "Gravidade (x10)", DESCRICAO_GRAVIDADE, None, {"editable", "focusable"}),
         ("push button", "Gráfico", "Desenha o Gráfico", "Alt+G", {"enabled", "focusable"}),
         ("push button", "Limpar", "Limpa o gráfico e os valores", None, {"focusable"}),
         ("push button", "Sair", "Sair do programa", "Alt+S", {"enabled", "focusable"}),

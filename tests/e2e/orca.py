@@ -57,6 +57,9 @@ class Fala:
     the lines of a multi-line utterance go on indented."""
 
     INICIO = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ")
+    # Orca stops speaking at every key pressed: what it was saying is cut off there. Kept among
+    # the utterances as this mark.
+    INTERROMPE = "<interrompe>"
     FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+|\{[^{}]*\}|\[[^\]]*\]|None)?\s*$", re.S)
 
     def __init__(self, caminho):
@@ -90,6 +93,8 @@ class Fala:
                 corpo = linha[inicio.end():]
                 if corpo.startswith("SPEECH OUTPUT: "):
                     self.bloco = corpo
+                elif corpo.startswith("DEFAULT: Interrupting presentation"):
+                    self.falas.append(self.INTERROMPE)
             elif self.bloco is not None:
                 self.bloco += "\n" + linha.strip()
         # An utterance is complete once the next line of the log has begun.
@@ -161,6 +166,55 @@ def nao_ouve(fase, marca, proibido, porque):
               + "\n".join(f"    {f!r}" for f in fala.desde(marca)))
 
 
+# --- what the teacher's guide says Orca says (its section 5) ------------------------------
+
+GUIA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                    "guia-do-professor.md")
+
+
+def secao_da_acessibilidade():
+    with open(GUIA, encoding="utf-8") as arquivo:
+        texto = arquivo.read()
+    inicio = texto.index("## 5. Acessibilidade")
+    return texto[inicio:texto.index("### As teclas", inicio)]
+
+
+def citacoes(texto):
+    return [normaliza(c) for c in re.findall(r'"([^"]+)"', texto)]
+
+
+def citacoes_do_paragrafo(comeco):
+    """The quotes of the section's paragraph that begins with these words."""
+    for paragrafo in secao_da_acessibilidade().split("\n\n"):
+        if normaliza(paragrafo).startswith(comeco):
+            return citacoes(paragrafo)
+    raise LookupError(f"the guide's section 5 has no paragraph beginning {comeco!r}")
+
+
+def voltas_de_tab_do_guia():
+    """The Tab order the guide's table of keys gives: before a launch, and after one."""
+    with open(GUIA, encoding="utf-8") as arquivo:
+        linha = next(l for l in arquivo if l.startswith("| Tab, Shift+Tab |"))
+    antes = re.search(r"Antes de um lançamento: (.+?) \(Limpar", linha).group(1)
+    depois = re.search(r"o Tab passa a ([^(]+?) e volta a (\w+)", linha)
+    return ([p.strip() for p in antes.split(",")],
+            [p.strip() for p in depois.group(1).split(",")] + [depois.group(2)])
+
+
+def em_ordem(fase, marca, esperados):
+    """The texts said after the mark, each after the end of the one before (within an utterance
+    or in a later one)."""
+    dito = " | ".join(normaliza(f) for f in fala.desde(marca) if f != Fala.INTERROMPE)
+    onde = 0
+    for esperado in esperados:
+        achado = dito.find(esperado.rstrip("."), onde)
+        if achado < 0:
+            falha(f"{fase}: the guide's {esperado!r} not said after {dito[:onde][-80:]!r}; "
+                  f"Orca said: {dito!r}")
+            return
+        onde = achado + len(esperado.rstrip("."))
+
+
 # --- keys -----------------------------------------------------------------------------------
 
 def tecla(*teclas):
@@ -169,6 +223,22 @@ def tecla(*teclas):
 
 def digita(texto):
     subprocess.run(["xdotool", "type", "--delay", "120", texto], check=True)
+
+
+# A student's pace: a key every 300 ms, each sent on its own, so nothing waits for more than
+# the key before it.
+PASSO = 0.3
+
+
+def no_passo(*teclas):
+    for chave in teclas:
+        time.sleep(PASSO)
+        subprocess.run(["xdotool", "key", chave], check=True)
+
+
+def digita_no_passo(texto):
+    nomes = {".": "period", ",": "comma", "-": "minus"}
+    no_passo(*[nomes.get(c, c) for c in texto])
 
 
 def com_orca(*teclas):
@@ -284,6 +354,9 @@ NAO_SELECIONADO = re.compile(r"não selecionado", re.I)
 
 
 def volta_de_tab():
+    if voltas_de_tab_do_guia()[0] != PARADAS:
+        falha(f"the guide's Tab order before a launch is {voltas_de_tab_do_guia()[0]}, the "
+              f"program's {PARADAS}")
     inicio = fala.marca()
     for chave, ordem in (("Tab", PARADAS[1:] + PARADAS[:1]),
                          ("shift+Tab", PARADAS[-1:0:-1] + PARADAS[:1])):
@@ -293,6 +366,9 @@ def volta_de_tab():
             ouve(f"{chave} tour", marca, parada)
     quieto()
     nao_ouve("Tab tour", inicio, NAO_SELECIONADO, "noise on leaving a field")
+    # The gravity field describes itself in a few words; its long hint stays a tooltip.
+    ouve("Tab tour", inicio, "Gravidade (x10)", "Digite a gravidade vezes 10: 98 para 9,8")
+    nao_ouve("Tab tour", inicio, re.compile(r"Ex\.: g = 7,8"), "the gravity field's tooltip read")
 
 
 def caixa(fase, titulo, *mensagem, volta=None, fecha="Return"):
@@ -307,10 +383,18 @@ def caixa(fase, titulo, *mensagem, volta=None, fecha="Return"):
         ouve(f"{fase}, closed", marca, *volta)
 
 
-def campo_lido_inteiro(fase, marca, valor):
-    """The field's value said whole, and never with its last character cut off."""
+def campo_lido_inteiro(fase, marca, valor, nome=None):
+    """The field's value said whole, and never with its last character cut off; with the
+    field's name, the value is said once, after the name."""
     ouve(fase, marca, re.compile(rf"(?<![\d,]){re.escape(valor)}(?![\d,])"))
     quieto()
+    if nome:
+        ditos = [normaliza(f) for f in fala.desde(marca) if f != Fala.INTERROMPE]
+        valor_dito = re.compile(rf"(?<![\d,]){re.escape(valor)}(?![\d,])")
+        vezes = [f for f in ditos if valor_dito.search(f)]
+        antes = next((f for f in ditos if nome in f), None)
+        if len(vezes) != 1 or (antes is not None and ditos.index(vezes[0]) < ditos.index(antes)):
+            falha(f"{fase}: {valor!r} said {len(vezes)} times, or before {nome!r}: {ditos}")
     cortado = valor[:-1]
     nao_ouve(fase, marca, re.compile(rf"(?<![\d,]){re.escape(cortado)}(?![\d,])"),
              f"{valor!r} read as {cortado!r}")
@@ -352,13 +436,13 @@ def caixas():
     campo_lido_inteiro("the angle field after the box closed", marca, "95")
     saida = marca = fala.marca()
     tecla("Tab")
-    campo_lido_inteiro("Tab to the speed field", marca, "20")
+    campo_lido_inteiro("Tab to the speed field", marca, "20", "Velocidade Inicial")
     marca = fala.marca()
     tecla("shift+Tab")
-    campo_lido_inteiro("Shift+Tab to the angle field", marca, "95")
+    campo_lido_inteiro("Shift+Tab to the angle field", marca, "95", "Ângulo")
     marca = fala.marca()
     tecla("Tab")
-    campo_lido_inteiro("Tab to the speed field", marca, "20")
+    campo_lido_inteiro("Tab to the speed field", marca, "20", "Velocidade Inicial")
     nao_ouve("Tab between filled fields", saida, NAO_SELECIONADO,
              "noise on leaving a field")
 
@@ -394,6 +478,9 @@ def lancamento():
     tecla("Return")
     ouve("the launch 45°, 20 m/s", marca, "Altura máxima = 10,204 metros",
          "Alcance = 40,816 metros", "2,886 segundos", "1 metro para 7 pixels")
+    quieto()
+    em_ordem("the launch as the guide quotes it", marca,
+             citacoes_do_paragrafo("Depois de um lançamento, o foco vai para o gráfico"))
     # On the plot, "where am I" reads them again.
     quieto()
     marca = fala.marca()
@@ -412,6 +499,9 @@ def barra_de_status():
          "Escala: 1 metro para 7 pixels", "Altura máxima = 10,204 metros",
          "Alcance = 40,816 metros")
     quieto()
+    # The guide's four quotes of the bar, in its order (its fifth is of gravity 0).
+    em_ordem("read status bar as the guide quotes it", marca,
+             citacoes_do_paragrafo("A qualquer momento")[:4])
     nao_ouve("read status bar", marca, re.compile("Botão padrão"),
              "a default button named in a window without one")
 
@@ -445,6 +535,142 @@ def sobre():
     ouve("About closed with Escape", marca, "Sobre...")
 
 
+# --- at a student's pace: keys 300 ms apart -------------------------------------------------
+
+RECUSA_PONTO = "Use a vírgula para frações: 4,5"
+RECUSA_VIRGULA_NA_GRAVIDADE = "Digite a gravidade vezes 10, sem frações: para 9,8 m/s² digite 98"
+
+
+def cortada_e_dita_de_novo(fase, marca, texto, dita_de_novo):
+    """The balloon's words were said and cut off by a later key; after the key that left the
+    field, the refusal is said again with the field's name, once."""
+    ouve(fase, marca, texto, Fala.INTERROMPE, Fala.INTERROMPE, dita_de_novo)
+    quieto()
+    vezes = [f for f in fala.desde(marca) if normaliza(dita_de_novo) in normaliza(f)]
+    if len(vezes) != 1:
+        falha(f"{fase}: {dita_de_novo!r} said {len(vezes)} times, not once")
+
+
+def limpar_confirmado():
+    quieto()
+    marca = fala.marca()
+    no_passo("alt+l")
+    ouve("Limpar", marca, "Gráfico apagado", "Ângulo")
+
+
+def recusa_ao_sair_do_campo():
+    """A point typed in the angle field: its balloon is cut off by the next key, and said again
+    when Tab leaves the field, before the next field's name."""
+    quieto()
+    marca = fala.marca()
+    digita_no_passo("4.5")
+    no_passo("Tab")
+    cortada_e_dita_de_novo("4.5 and Tab at 300 ms", marca, RECUSA_PONTO,
+                           "Ângulo: " + RECUSA_PONTO)
+    ouve("4.5 and Tab at 300 ms", marca, "Ângulo: " + RECUSA_PONTO, "Velocidade Inicial")
+    # Said once: coming back and leaving again says nothing of it.
+    depois = fala.marca()
+    digita_no_passo("20")
+    no_passo("shift+Tab")
+    ouve("back to the angle field", depois, "Ângulo", "45")
+    no_passo("Tab")
+    ouve("Tab to the speed field", depois, "Velocidade Inicial", "20")
+    quieto()
+    nao_ouve("back and forth", depois, re.compile("Use a vírgula"), "the refusal said again")
+
+
+def recusa_ao_lancar():
+    """9,81 typed in the gravity field: the comma's balloon is cut off by the digits, and said
+    again when Enter launches (981), before the results."""
+    no_passo("Tab")
+    quieto()
+    marca = fala.marca()
+    digita_no_passo("9,81")
+    no_passo("Return")
+    dita = "Gravidade (x10): " + RECUSA_VIRGULA_NA_GRAVIDADE
+    cortada_e_dita_de_novo("9,81 and Enter at 300 ms", marca, RECUSA_VIRGULA_NA_GRAVIDADE, dita)
+    ouve("9,81 and Enter at 300 ms", marca, dita, "Gráfico da trajetória", "gravidade (x10) 981")
+    # Tab from the plot, as the guide's table of keys gives it, back to its first stop.
+    depois = fala.marca()
+    for parada in voltas_de_tab_do_guia()[1]:
+        marca = fala.marca()
+        no_passo("Tab")
+        ouve("Tab after a launch, as the guide gives it", marca, parada)
+    quieto()
+    nao_ouve("after the launch", depois, re.compile("sem frações"), "the refusal said again")
+
+
+def copia_confirmada():
+    quieto()
+    marca = fala.marca()
+    no_passo("ctrl+c")
+    ouve("Ctrl+C on the plot", marca, "Gráfico copiado")
+
+
+def gravidade_esvaziada():
+    """BackSpace empties the gravity field: "where am I" no longer says the old value; leaving
+    the field puts 0 there, and says so; the launch is then uniform motion, with gravity 0."""
+    limpar_confirmado()
+    digita_no_passo("45")
+    no_passo("Tab")
+    digita_no_passo("20")
+    no_passo("Tab", "End", "BackSpace", "BackSpace", "BackSpace")
+    quieto()
+    marca = fala.marca()
+    no_passo("KP_Enter")
+    # An empty text reads 0, as the field reads it when it is left or launched.
+    ouve("where am I in the emptied gravity field", marca, re.compile(r"Gravidade \(x10\) 0\b"))
+    quieto()
+    nao_ouve("where am I in the emptied gravity field", marca,
+             re.compile(r"Gravidade \(x10\) [1-9]"), "an old value said of an empty field")
+    marca = fala.marca()
+    no_passo("Tab")
+    ouve("Tab out of the emptied gravity field", marca, "Gravidade sem número: fica 0")
+    quieto()
+    nao_ouve("Tab out of the emptied gravity field", marca, NAO_SELECIONADO,
+             "noise on leaving the field")
+    marca = fala.marca()
+    no_passo("Return")
+    ouve("the launch with gravity 0", marca, "Gráfico da trajetória", "Movimento Uniforme",
+         "gravidade (x10) 0")
+    # Read status bar, as the guide quotes it with gravity 0.
+    quieto()
+    marca = fala.marca()
+    com_orca("KP_Enter", "KP_Enter")
+    ouve("read status bar with gravity 0", marca, *citacoes_do_paragrafo("A qualquer momento")[4:])
+
+
+def recusa_antes_da_caixa():
+    """A point in the angle field, then Enter with the speed empty: the refusal is said before
+    the box; closing the box, the focus is in the speed field."""
+    limpar_confirmado()
+    marca = fala.marca()
+    digita_no_passo("4.5")
+    no_passo("Return")
+    ouve("4.5 and Enter with the speed empty", marca, "Ângulo: " + RECUSA_PONTO, TITULO_AVISO,
+         "Você esqueceu de informar algum dado!")
+    marca = fala.marca()
+    no_passo("Return")
+    ouve("the box closed", marca, "Velocidade Inicial")
+    quieto()
+    nao_ouve("the box closed", marca, re.compile("Use a vírgula"), "the refusal said again")
+
+
+def sair_confirmado():
+    quieto()
+    marca = fala.marca()
+    no_passo("alt+s")
+    ouve("Sair", marca, "Saindo do programa")
+
+
+def guia_dito():
+    """Every quote of the guide's section on accessibility is something Orca said in this run."""
+    ditos = [normaliza(f) for f in fala.desde(0)]
+    for citado in citacoes(secao_da_acessibilidade()):
+        if not any(citado.rstrip(".") in dito for dito in ditos):
+            falha(f"the guide quotes {citado!r}, which Orca never said")
+
+
 def principal():
     if not inicia_sessao() or not inicia_programa():
         return
@@ -455,6 +681,14 @@ def principal():
     barra_de_status()
     revisao_plana()
     sobre()
+    limpar_confirmado()
+    recusa_ao_sair_do_campo()
+    recusa_ao_lancar()
+    copia_confirmada()
+    gravidade_esvaziada()
+    recusa_antes_da_caixa()
+    sair_confirmado()
+    guia_dito()
 
 
 if __name__ == "__main__":
@@ -470,4 +704,5 @@ if __name__ == "__main__":
         print(f"{len(falhas)} expectations failed")
         sys.exit(1)
     print("passed: the Tab tour, the balloons, the boxes, fields read whole, a launch, read "
-          "status bar, flat review, About closed with Escape")
+          "status bar, flat review, About closed with Escape; at 300 ms a key: refusals said "
+          "again on leaving and launching, the emptied gravity, Limpar, Ctrl+C and Sair said")

@@ -20,6 +20,7 @@
 #include "ui/FSobre.h"
 #include "ui/SpinEdit.h"
 #include "ui/acessivel/Acessibilidade.h"
+#include "ui/acessivel/Falas.h"
 #include "ui/acessivel/TextoDoGrafico.h"
 
 namespace {
@@ -72,8 +73,6 @@ protected:
 const char* const DicaAngulo =
     "Informe aqui o ângulo. Deve ser maior que 0° e menor ou igual a 90°";
 const char* const DicaVelocidade = "Informe a velocidade inicial em metros por segundo";
-const char* const DicaGravidade =
-    "Valor da força da gravidade. Ex.: g = 7,8, DIGITE:  78        (78 = 7,8 x 10)";
 
 TEST_F(AcessibilidadeTeste, AJanelaEUmQuadroSemJanelasNemRotulosDeDesenhoDentro) {
     QAccessibleInterface* raiz = Raiz();
@@ -106,7 +105,8 @@ TEST_F(AcessibilidadeTeste, CadaControleTemPapelNomeDescricaoETeclaDeAcesso) {
         {janela->EditAngulo, QAccessible::EditableText, "Ângulo", DicaAngulo, nullptr},
         {janela->EditVelocidade, QAccessible::EditableText, "Velocidade Inicial", DicaVelocidade,
          nullptr},
-        {janela->EditGravidade, QAccessible::SpinBox, "Gravidade (x10)", DicaGravidade, nullptr},
+        {janela->EditGravidade, QAccessible::SpinBox, "Gravidade (x10)", DescricaoDaGravidade,
+         nullptr},
         {janela->gbAngulo, QAccessible::Grouping, "Ângulo", "", nullptr},
         {janela->gbVel, QAccessible::Grouping, "Velocidade Inicial", "", nullptr},
         {janela->gbGravidade, QAccessible::Grouping, "Gravidade (x10)", "", nullptr},

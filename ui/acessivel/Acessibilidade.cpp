@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +21,8 @@
 #include "ui/acessivel/AcessivelBotao.h"
 #include "ui/acessivel/AcessivelCampo.h"
 #include "ui/acessivel/AcessivelSpin.h"
+#include "ui/acessivel/Anuncio.h"
+#include "ui/acessivel/Falas.h"
 #include "ui/acessivel/TextoDoGrafico.h"
 
 namespace {
@@ -136,17 +139,26 @@ private:
     QLineEdit* campo_;
 };
 
-// A field deselects its text when it loses the focus, and a reader then says "text unselected"
-// of the field the user has just left, over the name of the next one. That report is left out;
-// every other goes on to the platform as Qt would send it.
 void SemRuido(QAccessibleEvent* evento) {
-    if (evento->type() == QAccessible::TextSelectionChanged) {
-        auto* campo = qobject_cast<QLineEdit*>(evento->object());
-        if (campo && !campo->hasFocus()) return;
-    }
+    if (!SegueAoLeitor(evento)) return;
     const QAccessible::UpdateHandler este = QAccessible::installUpdateHandler(nullptr);
     QAccessible::updateAccessibility(evento);
     QAccessible::installUpdateHandler(este);
+}
+
+// What the reader says for a command that shows nothing new where the focus is.
+void ConfirmaAoLeitor(TFormPrincipal& janela, TConfirmacao feito) {
+    switch (feito) {
+    case TConfirmacao::GraficoCopiado:
+        Anuncia(janela, QString::fromUtf8(GraficoCopiado));
+        break;
+    case TConfirmacao::GraficoApagado:
+        Anuncia(janela, QString::fromUtf8(GraficoApagado));
+        break;
+    case TConfirmacao::Saindo:
+        AnunciaAntesDeSair(janela, QString::fromUtf8(Saindo));
+        break;
+    }
 }
 
 QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
@@ -163,6 +175,7 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
     // A refused key's balloon: a notification, which a reader says as it shows.
     if (classe == QLatin1String("TBalao"))
         return new QAccessibleWidget(w, QAccessible::Notification);
+    if (classe == QLatin1String("TAnuncio")) return CriaAcessivelAnuncio(static_cast<TAnuncio*>(w));
     if (classe == QLatin1String("TBarraDeStatus"))
         return CriaAcessivelBarra(static_cast<TBarraDeStatus*>(w));
     if (classe == QLatin1String("TCSpinEdit"))
@@ -174,6 +187,22 @@ QAccessibleInterface* Fabrica(const QString& classe, QObject* objeto) {
 }
 
 } // namespace
+
+bool SegueAoLeitor(QAccessibleEvent* evento) {
+    // The control whose focus the reader was told of last.
+    static QPointer<QObject> focoDito;
+    if (evento->type() == QAccessible::Focus) focoDito = evento->object();
+    if (evento->type() != QAccessible::TextSelectionChanged) return true;
+    auto* editor = qobject_cast<QLineEdit*>(evento->object());
+    if (!editor) return true;
+    // A field deselects its text when it loses the focus, and a reader then says "text
+    // unselected" of the field the user has just left, over the name of the next one. A field
+    // that the Tab key enters selects its text before the reader is told of the focus, and the
+    // reader then says the text twice, the first time before the field's name.
+    QObject* campo = editor;
+    if (qobject_cast<QAbstractSpinBox*>(editor->parentWidget())) campo = editor->parentWidget();
+    return editor->hasFocus() && focoDito == campo;
+}
 
 TAreaDoGrafico::TAreaDoGrafico(QWidget* janela) : QWidget(janela) {
     setObjectName(QStringLiteral("AreaDoGrafico"));
@@ -210,6 +239,7 @@ void LigaAcessibilidade() {
     leitor.Prepara = PreparaAcessibilidade;
     leitor.TextosMudaram = AtualizaDescricaoDoGrafico;
     leitor.PainelMudou = AnunciaPainel;
+    leitor.Confirma = ConfirmaAoLeitor;
 }
 
 void InstalaAcessibilidade() {
@@ -236,6 +266,11 @@ void PreparaAcessibilidade(TFormPrincipal& janela) {
         grupo->setAccessibleName(grupo->title().trimmed());
         campo->setAccessibleName(grupo->title().trimmed());
     }
+    // Its tooltip is an example the eye takes in at once and the ear over long seconds.
+    janela.EditGravidade->setAccessibleDescription(QString::fromUtf8(DescricaoDaGravidade));
+    TFormPrincipal* alvo = &janela;
+    QObject::connect(janela.EditGravidade, &TCSpinEdit::ZeroPosto, &janela,
+                     [alvo] { Anuncia(*alvo, QString::fromUtf8(GravidadeFicouZero)); });
     new TCursorDepoisDoFoco(janela.EditAngulo);
     new TCursorDepoisDoFoco(janela.EditVelocidade);
     // "Sobre..." shows no hint.

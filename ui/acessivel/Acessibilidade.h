@@ -6,6 +6,7 @@
 // windows look and behave the same with or without a screen reader.
 #include <QWidget>
 
+class QAccessibleEvent;
 class TFormPrincipal;
 
 // The plot's text alternative: a widget over the plot area that paints nothing and lets the mouse
@@ -26,6 +27,10 @@ protected:
 private:
     void AnunciaFoco();
 };
+
+// Whether an accessibility event goes on to the reader: a few would only be noise. It notes the
+// focus events it lets through.
+bool SegueAoLeitor(QAccessibleEvent* evento);
 
 // Connects this bridge to the windows (ui/Leitor.h); call it before the first window is made.
 void LigaAcessibilidade();

@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLineEdit>
 
+#include "aritmetica/Conversao.h"
 #include "ui/SpinEdit.h"
 #include "ui/acessivel/AcessivelTexto.h"
 
@@ -35,8 +36,12 @@ public:
         return QAccessibleWidget::interface_cast(tipo);
     }
 
-    // The value.
-    QVariant currentValue() const override { return Campo()->value(); }
+    // The value: the text's, at every moment, as the field reads it (a text that is no number
+    // reads 0); the spin box's own value waits for a number.
+    QVariant currentValue() const override {
+        int32_t valor = 0;
+        return LeInteiro(Campo()->text().toStdString(), valor) ? valor : 0;
+    }
     void setCurrentValue(const QVariant& valor) override { Campo()->setValue(valor.toInt()); }
     QVariant maximumValue() const override { return Campo()->maximum(); }
     QVariant minimumValue() const override { return Campo()->minimum(); }
