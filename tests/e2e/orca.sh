@@ -39,8 +39,14 @@ mkdir -p "$dir/home"
 printf 'pcm.!default { type null }\n' >"$dir/home/.asoundrc"
 export HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_CACHE_HOME="$dir/home/.cache" \
     XDG_DATA_HOME="$dir/home/.local/share" XDG_RUNTIME_DIR="$dir/runtime" DISPLAY
-dbus-run-session -- "$PYTHON" "$aqui/orca.py" "$kopla" "$dir" 2>"$dir/sessao.log"
-status=$?
+dbus-run-session -- "$PYTHON" "$aqui/orca.py" "$kopla" "$dir" 2>"$dir/sessao.log" |
+    tee "$dir/resultado.txt"
+status=${PIPESTATUS[0]}
+# A run that ended well but never reached its last line (an empty or cut script) checked nothing.
+if [ $status -eq 0 ] && ! grep -q '^passed: ' "$dir/resultado.txt"; then
+    echo "FAIL: orca.py ended without its closing line: nothing was checked"
+    status=1
+fi
 # What Orca said, one utterance a line, beside the test's other records.
 cp "$dir/fala.txt" "$PWD/e2e-orca-fala.txt" 2>/dev/null
 if [ $status -ne 0 ]; then
