@@ -34,14 +34,23 @@ function(_kopla_programas_web pasta)
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _kopla_programas_web ${PROJECT_SOURCE_DIR})
 
+# Qt's own Portuguese catalogue (the fields' context menus), where the page's program looks for
+# it, translations/ beside the program, as on Windows (inicio/Aplicacao.cpp).
+set(KOPLA_TRADUCOES_WEB /usr/share/qt6/translations/qtbase_pt_BR.qm)
+
 # The page's program: a module the page starts (Qt's loader calls createQtAppInstance), in the
-# browser's own file system, with the faces in /fonts, the fonts/ beside the program there
-# (ui/Fontes.cpp loads them). A modal box's loop needs Asyncify: without it the first box spins forever.
+# browser's own file system, with the faces in /fonts and the catalogue in /translations, beside
+# the program there (ui/Fontes.cpp loads the faces).
 function(kopla_programa_da_pagina alvo)
-  set(_faces)
+  set(_embutidos)
   foreach(_face ${KOPLA_FONTES_WEB})
     get_filename_component(_nome ${_face} NAME)
-    list(APPEND _faces "--embed-file=${_face}@/fonts/${_nome}")
+    list(APPEND _embutidos "--embed-file=${_face}@/fonts/${_nome}")
   endforeach()
-  target_link_libraries(${alvo} PRIVATE -sASYNCIFY ${_faces})
+  foreach(_catalogo ${KOPLA_TRADUCOES_WEB})
+    get_filename_component(_nome ${_catalogo} NAME)
+    list(APPEND _embutidos "--embed-file=${_catalogo}@/translations/${_nome}")
+  endforeach()
+  target_link_libraries(${alvo} PRIVATE -sASYNCIFY ${_embutidos})
+  set_property(TARGET ${alvo} APPEND PROPERTY LINK_DEPENDS ${KOPLA_FONTES_WEB} ${KOPLA_TRADUCOES_WEB})
 endfunction()
