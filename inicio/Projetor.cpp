@@ -54,12 +54,14 @@ namespace {
 
 // The browser window's inner size in CSS pixels (the page zoom's own pixels); 0 outside a
 // browser (node).
+// clang-format off
 EM_JS(int, LarguraDoNavegador, (), {
     return typeof window === 'object' ? window.innerWidth : 0;
 });
 EM_JS(int, AlturaDoNavegador, (), {
     return typeof window === 'object' ? window.innerHeight : 0;
 });
+// clang-format on
 
 } // namespace
 
