@@ -12,6 +12,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+#elif defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #else
 #include <chrono>
 #include <poll.h>
@@ -44,6 +46,31 @@ std::optional<TAreaUtil> LeAreaUtil() {
         temMoldura ? static_cast<int>(moldura.right - moldura.left) - LarguraPlot
                    : MolduraHorizontal,
         temMoldura ? static_cast<int>(moldura.bottom - moldura.top) - AlturaPlot : MolduraVertical};
+}
+
+#elif defined(__EMSCRIPTEN__)
+
+namespace {
+
+// The browser window's inner size in CSS pixels (the page zoom's own pixels); 0 outside a
+// browser (node).
+// clang-format off
+EM_JS(int, LarguraDoNavegador, (), {
+    return typeof window === 'object' ? window.innerWidth : 0;
+});
+EM_JS(int, AlturaDoNavegador, (), {
+    return typeof window === 'object' ? window.innerHeight : 0;
+});
+// clang-format on
+
+} // namespace
+
+std::optional<TAreaUtil> LeAreaUtil() {
+    // The window is drawn in the page without a frame; the page's own lines around it are the
+    // page's to leave room for.
+    const int largura = LarguraDoNavegador(), altura = AlturaDoNavegador();
+    if (largura <= 0 || altura <= 0) return std::nullopt;
+    return TAreaUtil{largura, altura, 0, 0};
 }
 
 #else

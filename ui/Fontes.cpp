@@ -13,9 +13,9 @@ QFont Fonte(const QStringList& faces, int pixels, bool negrito) {
     fonte.setStyleHint(QFont::SansSerif);
     fonte.setPixelSize(pixels);
     fonte.setBold(negrito);
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
     // FreeType's light hinting, which Debian's fontconfig gives the same faces on Linux (Qt's
-    // FreeType engine hints fully on Windows by default).
+    // FreeType engine hints fully on Windows and in a browser by default).
     fonte.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
     return fonte;
@@ -34,7 +34,9 @@ QFont FonteVerdana(int pixels, bool negrito) {
 }
 
 void CarregaFontesDoPrograma() {
-#ifdef _WIN32
+    // Neither Windows nor a browser has the faces: they come with the program, beside it on
+    // Windows, in the program's own file system in a page (cmake/Web.cmake).
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
     const QDir pasta(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     for (const QString& arquivo : pasta.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(pasta.filePath(arquivo));
