@@ -12,7 +12,7 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#else
+#elif !defined(__EMSCRIPTEN__)
 #include <chrono>
 #include <poll.h>
 #include <utility>
@@ -46,7 +46,8 @@ std::optional<TAreaUtil> LeAreaUtil() {
         temMoldura ? static_cast<int>(moldura.bottom - moldura.top) - AlturaPlot : MolduraVertical};
 }
 
-#else
+// In a browser page the room comes from the page (AreaUtilWeb.cpp).
+#elif !defined(__EMSCRIPTEN__)
 
 namespace {
 

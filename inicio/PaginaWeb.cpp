@@ -1,0 +1,110 @@
+#include "inicio/Pagina.h"
+
+#include <emscripten.h>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+#include <cmath>
+#include <string>
+
+#include "plataforma/Caixas.h"
+#include "plataforma/Saida.h"
+#include "plot/Superficie.h"
+#include "ui/Leitor.h"
+#include "ui/Principal.h"
+#include "ui/acessivel/TextoDoGrafico.h"
+
+// clang-format off
+EM_JS(void, kopla_tamanho_da_janela, (int largura, int altura), {
+  if (Module.koplaTamanhoDaJanela) Module.koplaTamanhoDaJanela(largura, altura);
+  // Qt reads the container's new size now, not at the next resize observation.
+  if (Module.qtResizeContainerElement && Module.qtContainerElements)
+    Module.qtResizeContainerElement(Module.qtContainerElements[0]);
+});
+EM_JS(void, kopla_anuncia, (const char* texto), {
+  if (Module.koplaAnuncia) Module.koplaAnuncia(UTF8ToString(texto));
+});
+EM_JS(void, kopla_terminou, (int status), {
+  if (Module.koplaTerminou) Module.koplaTerminou(status);
+});
+EM_JS(void, kopla_janela_desenhada, (), {
+  if (Module.koplaJanelaDesenhada) Module.koplaJanelaDesenhada();
+});
+// clang-format on
+
+namespace {
+
+// The factor PreparaProjetor chose (QT_SCALE_FACTOR), 1 without the projector.
+double FatorDaJanela() {
+    const QByteArray valor = qgetenv("QT_SCALE_FACTOR");
+    bool ok = false;
+    const double fator = valor.toDouble(&ok); // C locale, as Qt reads it
+    return ok && fator > 0 ? fator : 1;
+}
+
+std::string SemQuebras(std::string texto) {
+    for (char& c : texto)
+        if (c == '\n') c = ' ';
+    return texto;
+}
+
+void (*TextosAntes)(TFormPrincipal&) = nullptr;
+
+// After a launch, the words a screen reader on the desktop reads at the plot.
+void AnunciaOGrafico(TFormPrincipal& janela) {
+    if (TextosAntes) TextosAntes(janela);
+    const TEntradasDoGrafico entradas{janela.EditAngulo->text().toStdString(),
+                                      janela.EditVelocidade->text().toStdString(),
+                                      janela.EditGravidade->text().toStdString()};
+    const std::string descricao = DescricaoDoGrafico(janela.Grafico().Textos, entradas);
+    if (descricao == GraficoVazio) return;
+    kopla_anuncia((std::string(NomeDoGrafico) + ". " + descricao).c_str());
+}
+
+TMostraCaixa CaixaAntes;
+TTermina TerminaAntes;
+
+// Waits for the main window's first paint, then tells the page once.
+class TPrimeiraPintura : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Paint && objeto->isWidgetType() &&
+            static_cast<QWidget*>(objeto)->window() == FormPrincipal) {
+            QTimer::singleShot(0, [] { kopla_janela_desenhada(); });
+            deleteLater();
+            QCoreApplication::instance()->removeEventFilter(this);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void LigaPagina() {
+    const double fator = FatorDaJanela();
+    kopla_tamanho_da_janela(static_cast<int>(std::ceil(LarguraPlot * fator)),
+                            static_cast<int>(std::ceil(AlturaPlot * fator)));
+
+    TextosAntes = Leitor().TextosMudaram;
+    Leitor().TextosMudaram = AnunciaOGrafico;
+
+    CaixaAntes = DefineMostraCaixa([](const TCaixa& caixa) {
+        kopla_anuncia(SemQuebras(caixa.titulo + ": " + caixa.texto).c_str());
+        CaixaAntes(caixa);
+    });
+
+    // The window stays drawn in its canvas after the program ends: the page puts its line there.
+    TerminaAntes = DefineTerminaProcesso([](int status) {
+        kopla_terminou(status);
+        TerminaAntes(status);
+    });
+
+    QCoreApplication::instance()->installEventFilter(
+        new TPrimeiraPintura(QCoreApplication::instance()));
+}
