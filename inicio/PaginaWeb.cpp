@@ -13,6 +13,7 @@
 #include "plataforma/Caixas.h"
 #include "plataforma/Saida.h"
 #include "plot/Superficie.h"
+#include "ui/Balao.h"
 #include "ui/Leitor.h"
 #include "ui/Principal.h"
 #include "ui/acessivel/TextoDoGrafico.h"
@@ -52,6 +53,14 @@ std::string SemQuebras(std::string texto) {
 }
 
 void (*TextosAntes)(TFormPrincipal&) = nullptr;
+void (*PreparaAntes)(TFormPrincipal&) = nullptr;
+
+// A refused key's balloon, in words, as Orca says it on the desktop.
+void AnunciaOsBaloes(TFormPrincipal& janela) {
+    if (PreparaAntes) PreparaAntes(janela);
+    QObject::connect(janela.Balao, &TBalao::Mostrado, janela.Balao,
+                     [](const QString& texto) { kopla_anuncia(texto.toUtf8().constData()); });
+}
 
 // After a launch, the words a screen reader on the desktop reads at the plot.
 void AnunciaOGrafico(TFormPrincipal& janela) {
@@ -93,6 +102,8 @@ void LigaPagina() {
 
     TextosAntes = Leitor().TextosMudaram;
     Leitor().TextosMudaram = AnunciaOGrafico;
+    PreparaAntes = Leitor().Prepara;
+    Leitor().Prepara = AnunciaOsBaloes;
 
     CaixaAntes = DefineMostraCaixa([](const TCaixa& caixa) {
         kopla_anuncia(SemQuebras(caixa.titulo + ": " + caixa.texto).c_str());
