@@ -5,6 +5,8 @@
 # make deb  : the Debian package, build-deb/kopla_<version>_<arch>.deb (ARCH=amd64, or arm64 cross-built)
 # make windows : kopla.exe and the scenario runner for Windows x86-64, the MSI and the zip (build-win/)
 # make test-windows : the whole suite cross-built for Windows and run under Wine (build-win/)
+# make web  : the browser's build (WebAssembly): build-web/inicio/kopla.js + .wasm, the scenario runner
+# make test-web : the whole suite that runs under node, in the web build (build-web/)
 # make bibliotecas : every cross target's libraries into the cache outside the clone, at low priority
 BUILD ?= build
 JOBS ?= $(shell nproc)
@@ -12,7 +14,7 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime 
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: run test build setup configure sanitize test-soft test-arm64 test-windows windows \
-        windows-programas bench clean bibliotecas
+        windows-programas web test-web bench clean bibliotecas
 
 setup:
 	@bash scripts/setup.sh
@@ -79,6 +81,23 @@ test-windows:
 	@$(MAKE) --no-print-directory test BUILD=build-win CMAKE_EXTRA="$(WINDOWS_TOOLCHAIN)"; \
 	  status=$$?; WINEPREFIX=$(CURDIR)/build-win/wine-prefixo /usr/lib/wine/wineserver -k \
 	  2>/dev/null; exit $$status
+
+# The browser: the libraries (Qt, GMP, MPFR, GoogleTest) built with Debian's emscripten once
+# (build-sysroot-web/), then build-web/ with cmake/wasm32-emscripten.cmake. The page's program is
+# build-web/inicio/kopla.js and kopla.wasm; the scenario runner and the test programs are .js
+# programs that node runs (scripts/node-web.sh, the build's emulator), as ctest does in test-web.
+WEB_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/wasm32-emscripten.cmake -DCMAKE_BUILD_TYPE=Release
+
+web:
+	@bash scripts/setup.sh web
+	@bash scripts/sysroot-web.sh
+	@test -f build-web/CMakeCache.txt || cmake -S . -B build-web -G Ninja $(WEB_TOOLCHAIN)
+	cmake --build build-web --target kopla kopla-cenarios -j $(JOBS)
+
+test-web:
+	@bash scripts/setup.sh web
+	@bash scripts/sysroot-web.sh
+	@$(MAKE) --no-print-directory test BUILD=build-web CMAKE_EXTRA="$(WEB_TOOLCHAIN)"
 
 clean:
 	rm -rf build build-*

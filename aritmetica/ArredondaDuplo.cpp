@@ -1,7 +1,8 @@
 #include "aritmetica/ArredondaDuplo.h"
 
-#include <bit>
 #include <cassert>
+
+#include "aritmetica/Bits.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr uint64_t Fracao = (uint64_t{1} << 52) - 1;
 
 // 2^n for a normal double exponent n.
 double Potencia2(int n) {
-    return std::bit_cast<double>(static_cast<uint64_t>(n + 1023) << 52);
+    return BitsComo<double>(static_cast<uint64_t>(n + 1023) << 52);
 }
 
 } // namespace
@@ -28,7 +29,7 @@ bool ArredondaComCerteza(TDuplo y, int bits, int erroLog2, TArredondado& r) {
     if (erroLog2 < -bits - 54) erroLog2 = -bits - 54;
     const bool negativo = y.alto < 0.0;
     if (negativo) y = duplo::Negativo(y);
-    const uint64_t b = std::bit_cast<uint64_t>(y.alto);
+    const uint64_t b = BitsComo<uint64_t>(y.alto);
     const int ea = static_cast<int>(b >> 52) - 1023;
     // Just below a power of two the value lies in the binade under alto's.
     const bool abaixo = (b & Fracao) == 0 && y.baixo < 0.0;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "aritmetica/Bits.h"
+
 class TExtendidoSoft {
 public:
     TExtendidoSoft() = default; // +0
@@ -53,9 +55,9 @@ public:
     // Each a single rounding to nearest even: overflow gives ±infinity, tiny values the
     // narrower format's denormals or a signed zero.
     float ParaFloat() const {
-        return std::bit_cast<float>(static_cast<uint32_t>(Estreita<24, 8>()));
+        return BitsComo<float>(static_cast<uint32_t>(Estreita<24, 8>()));
     }
-    double ParaDouble() const { return std::bit_cast<double>(Estreita<53, 11>()); }
+    double ParaDouble() const { return BitsComo<double>(Estreita<53, 11>()); }
 
     bool EhNaN() const { return (se_ & 0x7FFFu) == 0x7FFFu && sig_ != Inteiro; }
     bool EhInfinito() const { return (se_ & 0x7FFFu) == 0x7FFFu && sig_ == Inteiro; }
@@ -158,7 +160,7 @@ inline TExtendidoSoft::TExtendidoSoft(int64_t v) {
 }
 
 inline TExtendidoSoft::TExtendidoSoft(float v) {
-    const uint32_t u = std::bit_cast<uint32_t>(v);
+    const uint32_t u = BitsComo<uint32_t>(v);
     const uint32_t sinal = (u >> 16) & 0x8000u, e = (u >> 23) & 0xFFu;
     const uint64_t f = u & 0x7FFFFFu;
     if (e == 0xFF) { // infinity, or a NaN made quiet as loading it does
@@ -174,7 +176,7 @@ inline TExtendidoSoft::TExtendidoSoft(float v) {
 }
 
 inline TExtendidoSoft::TExtendidoSoft(double v) {
-    const uint64_t u = std::bit_cast<uint64_t>(v);
+    const uint64_t u = BitsComo<uint64_t>(v);
     const uint32_t sinal = static_cast<uint32_t>(u >> 48) & 0x8000u;
     const uint32_t e = static_cast<uint32_t>(u >> 52) & 0x7FFu;
     const uint64_t f = u & ((uint64_t{1} << 52) - 1);

@@ -1,9 +1,10 @@
 #include "aritmetica/Formato.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <string>
+
+#include "aritmetica/Decimal.h"
 
 namespace {
 
@@ -11,29 +12,14 @@ constexpr int DigitosIniciais = 18;
 constexpr int MaxSignificativos = 10;
 constexpr int MaxDecimais = 3;
 
-// The digits of the value and the power of ten of the first one: value = 0.d1d2… × 10^(expoente+1).
-struct TDigitos {
-    std::string digitos;
-    int expoente = 0;
-};
+// The digits of the value and the power of ten of the first one: value = d1.d2… × 10^expoente.
+using TDigitos = TDigitosDecimais;
 
 // The nearest 18-digit decimal, generated here rather than by the C library, whose formatting
 // follows the process locale.
 // The value is a float widened to double, exactly, so these are the digits of the float itself.
 TDigitos DezoitoDigitos(double valor) {
-    char buf[64];
-    auto r = std::to_chars(buf, buf + sizeof buf, valor, std::chars_format::scientific,
-                           DigitosIniciais - 1);
-    TDigitos d;
-    const char* p = buf;
-    for (; p != r.ptr && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9') d.digitos += *p;
-    if (p != r.ptr) {
-        const char* e = p + 1;
-        if (*e == '+') ++e;
-        std::from_chars(e, r.ptr, d.expoente);
-    }
-    return d;
+    return DigitosDecimais(valor, DigitosIniciais);
 }
 
 // Keeps at most 10 significant digits and at most 3 decimals, rounding half up on the

@@ -1,30 +1,37 @@
 #pragma once
-// What the MPFR readings share: the x87 exponent range and the way back to TExtendido.
+// What the MPFR readings share: an exponent range in force for a while (the x87 one, others)
+// and the way back to TExtendido.
 #include <cstdint>
 // mpfr_get_uj is declared only when <cstdint> comes first.
 #include <mpfr.h>
 
 #include "aritmetica/Extendido.h"
 
-// While it lives, MPFR's exponent range is the x87 extended one, so that with mpfr_subnormalize
-// a 64-bit result rounds as the extended format does, denormals included. (MPFR's exponent is
-// that of a significand in [1/2, 1): the least denormal 2^-16445 has exponent -16444.)
-class TFaixaExtendida {
+// While it lives, MPFR's exponent range is the given one (that of a significand in [1/2, 1)).
+class TFaixaMpfr {
 public:
-    TFaixaExtendida() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
-        mpfr_set_emin(-16444);
-        mpfr_set_emax(16384);
+    TFaixaMpfr(mpfr_exp_t emin, mpfr_exp_t emax) : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
+        mpfr_set_emin(emin);
+        mpfr_set_emax(emax);
     }
-    ~TFaixaExtendida() {
+    ~TFaixaMpfr() {
         mpfr_set_emin(emin_);
         mpfr_set_emax(emax_);
     }
-    TFaixaExtendida(const TFaixaExtendida&) = delete;
-    TFaixaExtendida& operator=(const TFaixaExtendida&) = delete;
+    TFaixaMpfr(const TFaixaMpfr&) = delete;
+    TFaixaMpfr& operator=(const TFaixaMpfr&) = delete;
 
 private:
     mpfr_exp_t emin_;
     mpfr_exp_t emax_;
+};
+
+// While it lives, MPFR's exponent range is the x87 extended one, so that with mpfr_subnormalize
+// a 64-bit result rounds as the extended format does, denormals included. (MPFR's exponent is
+// that of a significand in [1/2, 1): the least denormal 2^-16445 has exponent -16444.)
+class TFaixaExtendida : public TFaixaMpfr {
+public:
+    TFaixaExtendida() : TFaixaMpfr(-16444, 16384) {}
 };
 
 // An MPFR value of at most 64 bits of precision, exactly.

@@ -26,7 +26,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -41,6 +40,7 @@
 #include <io.h>
 #endif
 
+#include "aritmetica/Bits.h"
 #include "core/Entrada.h"
 #include "core/Lancamento.h"
 #include "inicio/Aplicacao.h"
@@ -128,7 +128,7 @@ std::string Json(bool valor) {
 
 std::string Bits(float valor) {
     char hex[9];
-    std::snprintf(hex, sizeof hex, "%08x", std::bit_cast<uint32_t>(valor));
+    std::snprintf(hex, sizeof hex, "%08x", BitsComo<uint32_t>(valor));
     return Json(std::string(hex));
 }
 
@@ -345,7 +345,9 @@ int Uso() {
 int main(int argc, char** argv) {
     bool comFigura = false;
     bool digitado = false;
+#ifdef KOPLA_CONTROLE_X87
     std::optional<uint16_t> controleX87;
+#endif
     QString pastaDaJanela;
     constexpr std::string_view opcaoJanela = "--window=";
     constexpr std::string_view opcaoX87 = "--x87-control=0x";

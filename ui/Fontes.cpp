@@ -34,7 +34,9 @@ QFont FonteVerdana(int pixels, bool negrito) {
 }
 
 void CarregaFontesDoPrograma() {
-#ifdef _WIN32
+    // Neither Windows nor a browser has the faces: they come with the program, beside it on
+    // Windows, in the program's own file system in a page (cmake/Web.cmake).
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
     const QDir pasta(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     for (const QString& arquivo : pasta.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(pasta.filePath(arquivo));

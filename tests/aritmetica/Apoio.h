@@ -2,7 +2,6 @@
 // Helpers of the extended-type tests: printing, bit images, and a seeded source of operands
 // whose exponents crowd where the roundings are hard (ties, every denormal range, the edges of
 // overflow) instead of spreading evenly over 32 767 binades.
-#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -10,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "aritmetica/Bits.h"
 #include "aritmetica/Extendido.h"
 
 // The implementations a typed test runs on: the software one everywhere, the x87 one where the
@@ -44,23 +44,23 @@ template <class T> std::string Marca(T x) {
 inline std::string Marca(float f) {
     char b[16];
     if (f != f) return "NaN";
-    std::snprintf(b, sizeof b, "%08x", std::bit_cast<uint32_t>(f));
+    std::snprintf(b, sizeof b, "%08x", BitsComo<uint32_t>(f));
     return b;
 }
 inline std::string Marca(double d) {
     char b[24];
     if (d != d) return "NaN";
     std::snprintf(b, sizeof b, "%016llx",
-                  static_cast<unsigned long long>(std::bit_cast<uint64_t>(d)));
+                  static_cast<unsigned long long>(BitsComo<uint64_t>(d)));
     return b;
 }
 
 // The same as a number, cheap enough for millions of comparisons.
 inline unsigned __int128 Chave(float f) {
-    return f != f ? ~static_cast<unsigned __int128>(0) : std::bit_cast<uint32_t>(f);
+    return f != f ? ~static_cast<unsigned __int128>(0) : BitsComo<uint32_t>(f);
 }
 inline unsigned __int128 Chave(double d) {
-    return d != d ? ~static_cast<unsigned __int128>(0) : std::bit_cast<uint64_t>(d);
+    return d != d ? ~static_cast<unsigned __int128>(0) : BitsComo<uint64_t>(d);
 }
 template <class T> unsigned __int128 Chave(T x) {
     return x.EhNaN() ? ~static_cast<unsigned __int128>(0)
@@ -147,23 +147,23 @@ public:
     float Float(int32_t e) {
         e = e < -150 ? -150 : e > 128 ? 128 : e;
         const uint32_t sinal = Moeda() ? 0x80000000u : 0;
-        if (e == 128) return std::bit_cast<float>(sinal | 0x7F800000u);
-        if (e == -150) return std::bit_cast<float>(sinal);
+        if (e == 128) return BitsComo<float>(sinal | 0x7F800000u);
+        if (e == -150) return BitsComo<float>(sinal);
         const uint32_t m = static_cast<uint32_t>(Significando(24));
         if (e >= -126)
-            return std::bit_cast<float>(sinal | uint32_t(e + 127) << 23 | (m & 0x7FFFFFu));
-        return std::bit_cast<float>(sinal | m >> (-126 - e));
+            return BitsComo<float>(sinal | uint32_t(e + 127) << 23 | (m & 0x7FFFFFu));
+        return BitsComo<float>(sinal | m >> (-126 - e));
     }
     double Double(int32_t e) {
         e = e < -1075 ? -1075 : e > 1024 ? 1024 : e;
         const uint64_t sinal = Moeda() ? uint64_t{1} << 63 : 0;
-        if (e == 1024) return std::bit_cast<double>(sinal | uint64_t{0x7FF} << 52);
-        if (e == -1075) return std::bit_cast<double>(sinal);
+        if (e == 1024) return BitsComo<double>(sinal | uint64_t{0x7FF} << 52);
+        if (e == -1075) return BitsComo<double>(sinal);
         const uint64_t m = Significando(53);
         if (e >= -1022)
-            return std::bit_cast<double>(sinal | uint64_t(e + 1023) << 52 |
+            return BitsComo<double>(sinal | uint64_t(e + 1023) << 52 |
                                          (m & ((uint64_t{1} << 52) - 1)));
-        return std::bit_cast<double>(sinal | m >> (-1022 - e));
+        return BitsComo<double>(sinal | m >> (-1022 - e));
     }
     int32_t Inteiro() {
         const int bits = Entre(0, 31);

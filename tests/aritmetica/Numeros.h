@@ -2,7 +2,6 @@
 // Helpers shared by the tests of the arithmetic and of the core: extended and float32 values by
 // their bits, a time bound that allows for an emulator, and the separators of a comma or a point
 // locale.
-#include <bit>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "aritmetica/Bits.h"
 #include "aritmetica/Extendido.h"
 #include "aritmetica/Formato.h"
 
@@ -40,7 +40,7 @@ inline float F32(double decimal) {
 }
 
 inline uint32_t Bits(float f) {
-    return std::bit_cast<uint32_t>(f);
+    return BitsComo<uint32_t>(f);
 }
 
 // A time bound of the native build. Under an emulator (the arm64 build under qemu-user) the

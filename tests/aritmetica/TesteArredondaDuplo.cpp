@@ -2,7 +2,6 @@
 // target grid must be refused, and a rounding it accepts must be MPFR's rounding of every value
 // within the error bound. Checked on approximations placed at and around midpoints, at binade
 // ends, with both signs, to 53 and to 64 bits.
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -12,6 +11,7 @@
 
 #include "ReferenciaMpfr.h"
 #include "aritmetica/ArredondaDuplo.h"
+#include "aritmetica/Bits.h"
 
 namespace {
 
@@ -71,8 +71,8 @@ TVeredito Julga(TDuplo y, int bits, int erroLog2) {
         if (bits == 53) {
             double x = 0.0;
             EXPECT_TRUE(ArredondaParaDouble(y, erroLog2, x));
-            EXPECT_EQ(std::bit_cast<uint64_t>(x),
-                      std::bit_cast<uint64_t>(mpfr_get_d(*arredondado, MPFR_RNDN)));
+            EXPECT_EQ(BitsComo<uint64_t>(x),
+                      BitsComo<uint64_t>(mpfr_get_d(*arredondado, MPFR_RNDN)));
         }
     }
     return {certo, perto, longe, igual};
@@ -142,7 +142,7 @@ TEST(ArredondaDuplo, PertoDosMeiosIgualAoMpfr) {
             const int ea = static_cast<int>((r >> 60) % 16) - 12;
             const uint64_t fracao = (r & 7) == 0 ? 0 : gerador() >> 12;
             const double alto =
-                std::bit_cast<double>(static_cast<uint64_t>(ea + 1023) << 52 | fracao) *
+                BitsComo<double>(static_cast<uint64_t>(ea + 1023) << 52 | fracao) *
                 ((r >> 3 & 1) ? -1.0 : 1.0);
             // The grid of alto's binade, or of the one below when baixo is negative.
             const int passosPorUlp = 1 << (c.bits - 53);

@@ -1,7 +1,6 @@
 // The extended types on every machine: known quotients, DasPartes' one rounding, exact
 // construction and its round trips through float and double, the denormals of the narrowing,
 // and IEEE ordering. Each test runs on the software type, and on the x87 one where it exists.
-#include <bit>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Apoio.h"
+#include "aritmetica/Bits.h"
 
 namespace {
 
@@ -119,13 +119,13 @@ TYPED_TEST(ExtendidoValores, IdaEVoltaDeFloatEDouble) {
     TSorteio r(11);
     for (int i = 0; i < 200000; ++i) {
         const float f = r.Float(r.Entre(-151, 129));
-        const float g = std::bit_cast<float>(static_cast<uint32_t>(r.Bits()));
+        const float g = BitsComo<float>(static_cast<uint32_t>(r.Bits()));
         for (float x : {f, g}) {
             EXPECT_MESMOS_BITS(x, T(x).ParaFloat());
             EXPECT_MESMOS_BITS(static_cast<double>(x), T(x).ParaDouble());
         }
         const double d = r.Double(r.Entre(-1076, 1025));
-        const double e = std::bit_cast<double>(r.Bits());
+        const double e = BitsComo<double>(r.Bits());
         for (double x : {d, e}) {
             EXPECT_MESMOS_BITS(x, T(x).ParaDouble());
             // double → float in hardware is one correct rounding, denormals included.
@@ -169,8 +169,8 @@ TYPED_TEST(ExtendidoValores, EstreitamentoComUmSoArredondamento) {
     };
     for (const TCaso& c : casos) {
         const T x = T::DosBits(c.x.se, c.x.sig);
-        EXPECT_EQ(c.paraFloat, std::bit_cast<uint32_t>(x.ParaFloat())) << Imagem(x);
-        EXPECT_EQ(c.paraDouble, std::bit_cast<uint64_t>(x.ParaDouble())) << Imagem(x);
+        EXPECT_EQ(c.paraFloat, BitsComo<uint32_t>(x.ParaFloat())) << Imagem(x);
+        EXPECT_EQ(c.paraDouble, BitsComo<uint64_t>(x.ParaDouble())) << Imagem(x);
     }
 }
 

@@ -1,7 +1,6 @@
 // The correctly rounded sine and cosine against MPFR called directly: random arguments, the
 // radians of float angles, edge cases; the fast evaluation's error bound; how rarely MPFR has to
 // answer, and that it answers alike when made to.
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -13,13 +12,14 @@
 #include <gtest/gtest.h>
 
 #include "ReferenciaMpfr.h"
+#include "aritmetica/Bits.h"
 #include "aritmetica/Trigonometria.h"
 #include "aritmetica/TrigonometriaRapida.h"
 
 namespace {
 
 uint64_t Bits(double x) {
-    return std::bit_cast<uint64_t>(x);
+    return BitsComo<uint64_t>(x);
 }
 
 double Proximo(double x, int passos) {
@@ -87,7 +87,7 @@ std::vector<double> Espalhados(std::size_t n, uint64_t semente) {
     for (double& x : xs) {
         const uint64_t r = gerador();
         const uint64_t expoente = 1023 - 44 + (r >> 58) % 46;
-        x = std::bit_cast<double>((r & 1) << 63 | expoente << 52 | (r >> 6 & ((1ull << 52) - 1)));
+        x = BitsComo<double>((r & 1) << 63 | expoente << 52 | (r >> 6 & ((1ull << 52) - 1)));
     }
     return xs;
 }
@@ -116,14 +116,14 @@ TEST(Trigonometria, ArgumentosDeTodasAsEscalasIguaisAoMpfr) {
 TEST(Trigonometria, RadianosDosAngulosFloatIguaisAoMpfr) {
     std::vector<double> xs;
     // Float patterns from the smallest angle to 90 in a stride that varies the low bits.
-    for (uint32_t b = 1; b <= std::bit_cast<uint32_t>(90.0f); b += 4099)
-        xs.push_back(RadianosReferencia(std::bit_cast<float>(b)));
+    for (uint32_t b = 1; b <= BitsComo<uint32_t>(90.0f); b += 4099)
+        xs.push_back(RadianosReferencia(BitsComo<float>(b)));
     // Every float next to 90, 60, 45 and 30, where the results cross a binade or nearly vanish.
     for (float centro : {90.0f, 60.0f, 45.0f, 30.0f}) {
-        const uint32_t b = std::bit_cast<uint32_t>(centro);
+        const uint32_t b = BitsComo<uint32_t>(centro);
         for (uint32_t d = 0; d <= 2000; ++d) {
-            xs.push_back(RadianosReferencia(std::bit_cast<float>(b - d)));
-            if (centro != 90.0f) xs.push_back(RadianosReferencia(std::bit_cast<float>(b + d)));
+            xs.push_back(RadianosReferencia(BitsComo<float>(b - d)));
+            if (centro != 90.0f) xs.push_back(RadianosReferencia(BitsComo<float>(b + d)));
         }
     }
     // Every angle typed with two decimals.
@@ -320,7 +320,7 @@ TEST(Trigonometria, LancamentosQueDependiamDoProcessador) {
         const TSenoCosseno sc = SenoECosseno(r);
         EXPECT_EQ(Bits(ReferenciaDouble(r).seno), Bits(sc.seno));
         EXPECT_EQ(Bits(ReferenciaDouble(r).cosseno), Bits(sc.cosseno));
-        EXPECT_EQ(c.vx, std::bit_cast<uint32_t>(ComponenteReferencia(c.velocidade, sc.cosseno)));
+        EXPECT_EQ(c.vx, BitsComo<uint32_t>(ComponenteReferencia(c.velocidade, sc.cosseno)));
         // The C library's, for the record: which of its routines agrees depends on the case.
         const volatile double rv = r;
         const double s = std::sin(rv), co = std::cos(rv);
@@ -329,7 +329,7 @@ TEST(Trigonometria, LancamentosQueDependiamDoProcessador) {
                   << (Bits(s) == Bits(sc.seno) ? " (same)" : " (differs)") << "; cos "
                   << Hex(sc.cosseno) << ", C library " << Hex(co)
                   << (Bits(co) == Bits(sc.cosseno) ? " (same)" : " (differs)") << "; Vx "
-                  << std::hex << std::bit_cast<uint32_t>(ComponenteReferencia(c.velocidade, co))
+                  << std::hex << BitsComo<uint32_t>(ComponenteReferencia(c.velocidade, co))
                   << " from the C library's" << std::dec << "\n";
     }
 }

@@ -1,6 +1,5 @@
 // The scale fit: the pair of the one-unit-at-a-time procedure, found without stepping, on the
 // worked rows, on a sweep across magnitudes, and at the ends of the int32 range.
-#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -10,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "Comum.h"
+#include "aritmetica/Bits.h"
 #include "core/Escala.h"
 #include "core/Simulacao.h"
 #include "referencia/EscalaPassoAPasso.h"
@@ -206,15 +206,15 @@ TEST(EscalaLimites, PequenoOuGrandeDemaisNaoTemPar) {
 
 // The smallest positive float32 x for which acima(x) holds, given that it is monotone.
 template <class Predicado> float MenorFloat(Predicado acima) {
-    uint32_t de = 1, ate = std::bit_cast<uint32_t>(std::numeric_limits<float>::max());
+    uint32_t de = 1, ate = BitsComo<uint32_t>(std::numeric_limits<float>::max());
     while (de < ate) {
         const uint32_t meio = de + (ate - de) / 2;
-        if (acima(std::bit_cast<float>(meio)))
+        if (acima(BitsComo<float>(meio)))
             ate = meio;
         else
             de = meio + 1;
     }
-    return std::bit_cast<float>(de);
+    return BitsComo<float>(de);
 }
 
 TEST(EscalaLimites, ParesJuntoAoMaiorInteiro) {

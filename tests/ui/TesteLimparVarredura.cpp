@@ -1,23 +1,20 @@
 // Clear after thousands of random launches of every shape: oblique and vertical, with and
 // without gravity, tiny and huge. Each time the plot must be navy again and the window Open.
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
 
 #include "Janela.h"
+#include "aritmetica/Decimal.h"
 #include "core/Simulacao.h"
 
 namespace {
 
 // A float as the user would type it under a comma locale: shortest digits, decimal comma.
 QString TextoComVirgula(float valor) {
-    char texto[64];
-    const auto fim =
-        std::to_chars(texto, texto + sizeof texto, valor, std::chars_format::fixed).ptr;
-    std::string s(texto, fim);
+    std::string s = TextoFixoMaisCurto(valor);
     std::replace(s.begin(), s.end(), '.', ',');
     return QString::fromStdString(s);
 }
