@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QTimer>
 #include <QWidget>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "ui/Balao.h"
 #include "ui/Leitor.h"
 #include "ui/Principal.h"
+#include "ui/SpinEdit.h"
 #include "ui/acessivel/TextoDoGrafico.h"
 
 // clang-format off

@@ -10,6 +10,7 @@
 #include <QMenu>
 
 #include "ui/CopiaGrafico.h"
+#include "ui/Principal.h"
 
 // clang-format off
 EM_JS(void, kopla_copia_imagem, (const char* png, int tamanho, const char* texto), {

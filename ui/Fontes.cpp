@@ -13,9 +13,9 @@ QFont Fonte(const QStringList& faces, int pixels, bool negrito) {
     fonte.setStyleHint(QFont::SansSerif);
     fonte.setPixelSize(pixels);
     fonte.setBold(negrito);
-#ifdef _WIN32
+#if defined(_WIN32) || defined(__EMSCRIPTEN__)
     // FreeType's light hinting, which Debian's fontconfig gives the same faces on Linux (Qt's
-    // FreeType engine hints fully on Windows by default).
+    // FreeType engine hints fully on Windows by default, and not at all in a browser).
     fonte.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
     return fonte;

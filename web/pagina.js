@@ -257,7 +257,7 @@
       },
       quit(status, excecao) {
         if (status !== 0 || (excecao && excecao.name !== 'ExitStatus')) {
-          estado.erro = String(excecao);
+          estado.erro = String(excecao && excecao.stack ? excecao.stack : excecao);
         }
       },
       preRun: [
@@ -280,7 +280,7 @@
     tela.hidden = false;
     (0, eval)(fonte); // defines createQtAppInstance
     createQtAppInstance(config).catch((erro) => {
-      estado.erro = String(erro);
+      estado.erro = String(erro && erro.stack ? erro.stack : erro);
       mostraFalta(['O programa não pôde ser iniciado.', String(erro)]);
     });
   }

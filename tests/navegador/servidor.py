@@ -84,3 +84,14 @@ class Servidor:
 
 def tem_brotli():
     return shutil.which("brotli") is not None
+
+
+class Externo:
+    """A server started by someone else: nothing to stop, no requests seen."""
+
+    def __init__(self, url):
+        self.url = url if url.endswith("/") else url + "/"
+        self.pedidos = []
+
+    def para(self):
+        raise RuntimeError("the page's server is not this test's to stop")

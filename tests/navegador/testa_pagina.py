@@ -2,8 +2,9 @@
 """The page and its program in the real browser: headless Chromium, driven through the DevTools
 protocol, with keys and clicks as a user gives them, and pixels read from what the page shows.
 
-Usage: testa_pagina.py --pagina DIR --referencias DIR CASE...
-  DIR of the page: the folder a web server serves (build-web/pagina, or an unpacked package).
+Usage: testa_pagina.py (--pagina DIR | --url URL) --referencias DIR CASE...
+  DIR of the page: the folder this script serves on 127.0.0.1 (build-web/pagina); or the URL of a
+  server that serves it (the package test: python3 -m http.server in the unpacked zip).
   The references: the Linux amd64 program's own window for the same launches (referencias.py).
 Cases: lancamento separador recusa avisos limpar_sobre_sair projetor copia offline sem_webgl
        sem_wasm (all: every one).
@@ -52,7 +53,8 @@ class Caso:
 
     def __init__(self, args, idioma="pt-BR", largura=1024, altura=768, extras=(), codificacao=None):
         self.args = args
-        self.servidor = servidor.Servidor(args.pagina, codificacao)
+        self.servidor = (servidor.Externo(args.url) if args.url else
+                         servidor.Servidor(args.pagina, codificacao))
         self.b = cdp.Chromium(idioma, largura, altura, extras)
         self.b.abre_aba()
 
@@ -190,9 +192,13 @@ def lancamento(args):
         c.espera_grafico(lambda i: i.pixel(31, 380 - TOPO) == AMARELO, "no trajectory after 45, 20, Enter")
         obtido = c.estavel()
         exige_igual(obtido, grafico_de(referencia(args, 1)), "the plot of 45, 20, 98", args.saida)
+        # The rest of the window too: panel, fields, buttons, status bar.
         janela = c.janela()
-        d, f, _ = diferencas(janela, referencia(args, 1))
-        print(f"whole window against the amd64 window: {d + f} pixels differ")
+        _, fora, primeiro = diferencas(janela, referencia(args, 1))
+        if fora:
+            janela.grava(os.path.join(args.saida, "janela.png"))
+            raise cdp.Falha(f"the whole window: {fora} pixels differ from the amd64 window's, first {primeiro}")
+        print("the whole window is the amd64 window's, pixel for pixel")
         esperado = ("Gráfico da trajetória. Altura máxima = 10,204 metros. Alcance = 40,816 metros. "
                     "Tempo no ar: 2,886 segundos. Escala: 1 metro para 7 pixels.")
         c.b.espera("document.getElementById('anuncio').textContent !== ''", 10, "an announcement")
@@ -551,15 +557,19 @@ CASOS = {f.__name__: f for f in (lancamento, separador, recusa, avisos, limpar_s
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--pagina", required=True)
+    parser.add_argument("--pagina")
+    parser.add_argument("--url", help="a server that serves the page already (the package test)")
     parser.add_argument("--referencias", required=True)
     parser.add_argument("--saida", default=None, help="where a failing case leaves its pictures")
     parser.add_argument("casos", nargs="+")
     args = parser.parse_args()
+    if not args.pagina and not args.url:
+        parser.error("--pagina or --url")
     if not cdp.acha_chromium():
         print("skipped: no Chromium (chromium) on this machine; bash scripts/setup.sh web installs it")
         return 77
     args.saida = args.saida or tempfile.mkdtemp(prefix="kopla-navegador-")
+    os.makedirs(args.saida, exist_ok=True)
     nomes = list(CASOS) if args.casos == ["all"] else args.casos
     falhas = 0
     for nome in nomes:
