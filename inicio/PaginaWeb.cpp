@@ -2,11 +2,15 @@
 
 #include <emscripten.h>
 
+#include <QApplication>
 #include <QByteArray>
+#include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
+#include <QPointer>
 #include <QWidget>
 #include <cmath>
 #include <string>
@@ -76,7 +80,6 @@ void AnunciaOGrafico(TFormPrincipal& janela) {
 }
 
 TMostraCaixa CaixaAntes;
-TTermina TerminaAntes;
 
 // Waits for the main window's first paint, then tells the page once.
 class TPrimeiraPintura : public QObject {
@@ -93,6 +96,65 @@ protected:
         }
         return false;
     }
+};
+
+// In a page, a closed box or dialog leaves no window active (Qt's compositor in the browser
+// activates none), and the keys typed next would go nowhere: the field the program sends the
+// focus back to would not take them. The window that should have them is activated again: the
+// modal one still open, or the main window.
+class TReativaJanela : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::Hide && objeto->isWidgetType() &&
+            static_cast<QWidget*>(objeto)->isWindow() && objeto != FormPrincipal)
+            QTimer::singleShot(0, this, [] {
+                if (QApplication::activeWindow() || !FormPrincipal || !FormPrincipal->isVisible())
+                    return;
+                QWidget* janela = QApplication::activeModalWidget();
+                (janela ? janela : FormPrincipal)->activateWindow();
+            });
+        return false;
+    }
+};
+
+// A right click opens the plot's menu at the button's release in a page. Qt in the browser asks
+// for the menu at the press, and then delivers the release to the window that was pressed,
+// which closes the menu just opened: the user would see nothing.
+class TMenuNaSoltura : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (!FormPrincipal || !objeto->isWidgetType() ||
+            static_cast<QWidget*>(objeto)->window() != FormPrincipal)
+            return false;
+        auto* widget = static_cast<QWidget*>(objeto);
+        if (evento->type() == QEvent::ContextMenu && !enviando_ &&
+            static_cast<QContextMenuEvent*>(evento)->reason() == QContextMenuEvent::Mouse)
+            return true;
+        if (evento->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(evento)->button() == Qt::RightButton) {
+            const auto* soltura = static_cast<QMouseEvent*>(evento);
+            const QPoint global = soltura->globalPosition().toPoint();
+            QPointer<QWidget> alvo(widget);
+            QTimer::singleShot(0, this, [this, alvo, global] {
+                if (!alvo) return;
+                QContextMenuEvent pedido(QContextMenuEvent::Mouse, alvo->mapFromGlobal(global),
+                                         global);
+                enviando_ = true;
+                QCoreApplication::sendEvent(alvo, &pedido);
+                enviando_ = false;
+            });
+        }
+        return false;
+    }
+
+private:
+    bool enviando_ = false;
 };
 
 } // namespace
@@ -112,12 +174,19 @@ void LigaPagina() {
         CaixaAntes(caixa);
     });
 
-    // The window stays drawn in its canvas after the program ends: the page puts its line there.
-    TerminaAntes = DefineTerminaProcesso([](int status) {
+    // The window would stay drawn in its canvas after the program ends: the page puts its line
+    // there. The program ends at once: returning from main tears Qt's browser platform down,
+    // which fails in Qt 6.4 (a memory access out of bounds), and a browser has no clipboard
+    // manager to hand a copy over to (a copy is in the browser's clipboard already).
+    DefineTerminaProcesso([](int status) {
         kopla_terminou(status);
-        TerminaAntes(status);
+        emscripten_force_exit(status);
     });
 
     QCoreApplication::instance()->installEventFilter(
         new TPrimeiraPintura(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(
+        new TReativaJanela(QCoreApplication::instance()));
+    QCoreApplication::instance()->installEventFilter(
+        new TMenuNaSoltura(QCoreApplication::instance()));
 }

@@ -255,10 +255,14 @@
         estado.erro = String(texto);
         mostraFalta(['O programa parou com um erro.', String(texto), 'Recarregue a página para começar de novo.']);
       },
+      // The program's end: a status other than 0, or anything but emscripten's ExitStatus, is
+      // an error. Thrown on, as emscripten's own quit does: the code that called it does not
+      // go on.
       quit(status, excecao) {
         if (status !== 0 || (excecao && excecao.name !== 'ExitStatus')) {
           estado.erro = String(excecao && excecao.stack ? excecao.stack : excecao);
         }
+        throw excecao;
       },
       preRun: [
         (m) => {

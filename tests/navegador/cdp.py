@@ -197,7 +197,7 @@ class Chromium:
         for tipo in ("mouseMoved", "mousePressed", "mouseReleased"):
             self.envia("Input.dispatchMouseEvent", type=tipo, x=x, y=y, button=botao,
                        clickCount=0 if tipo == "mouseMoved" else 1,
-                       buttons=1 if tipo == "mousePressed" else 0)
+                       buttons={"left": 1, "right": 2}[botao] if tipo == "mousePressed" else 0)
 
     # --- pictures ---------------------------------------------------------------------------
 

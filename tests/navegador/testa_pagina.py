@@ -266,6 +266,7 @@ def recusa(args):
         c.abre()
         c.b.digita("4")
         c.b.digita("a")
+        mostrado = time.time()
         c.b.espera("document.getElementById('anuncio').textContent.startsWith('Digite só algarismos')",
                    10, "the balloon's words")
         janela = c.janela()
@@ -279,6 +280,16 @@ def recusa(args):
         c.b.digita("20")
         c.b.tecla("Enter")
         c.espera_grafico(lambda i: i.pixel(31, 380 - TOPO) == AMARELO, "no trajectory after 4a5")
+        # The balloon keeps its five seconds over the launch, then goes.
+        def sem_balao():
+            j = c.janela()
+            return not any(j.pixel(x, y) == BALAO for y in range(50, 120) for x in range(0, 250))
+        limite = mostrado + 8
+        while not sem_balao():
+            if time.time() > limite:
+                raise cdp.Falha("the balloon was still shown 8 s after the refused key")
+            time.sleep(0.2)
+        print(f"the balloon went {time.time() - mostrado:.1f} s after the refused key")
         exige_igual(c.estavel(), grafico_de(referencia(args, 1)), "45 after a refused key", args.saida)
     finally:
         c.fecha()
@@ -355,6 +366,13 @@ def limpar_sobre_sair(args):
         time.sleep(1)
         if c.b.avalia("kopla.erro"):
             raise cdp.Falha(f"after Sair the program failed: {c.b.avalia('kopla.erro')}")
+        c.b.recebe_eventos(0.5)
+        excecoes = [e["params"]["exceptionDetails"].get("exception", {}).get("description", "")
+                    for e in c.b.eventos if e["method"] == "Runtime.exceptionThrown"]
+        if excecoes:
+            print("exceptions the page saw:", [x.split("\n")[0] for x in excecoes])
+        if any("ExitStatus" not in x for x in excecoes):
+            raise cdp.Falha(f"after Sair: {excecoes}")
         print("Sair:", estado["texto"].strip())
     finally:
         c.fecha()
@@ -363,7 +381,9 @@ def limpar_sobre_sair(args):
 def projetor(args):
     """?projetor at two browser window sizes: the largest factor whose window fits, the window
     that size and centred; at factor 2 each plot pixel a 2x2 block of the amd64 picture's."""
-    for largura, altura in ((1400, 950), (1024, 768)):
+    # Headless Chromium's page is about 87 pixels lower than its window: these give factors 2
+    # and 1,5 (the test works out the factor from the page's own room, whatever it is).
+    for largura, altura in ((1400, 1000), (1100, 800)):
         c = Caso(args, largura=largura, altura=altura)
         try:
             c.abre("?projetor")
@@ -399,8 +419,10 @@ def projetor(args):
                 if erradas:
                     janela.grava(os.path.join(args.saida, "projetor.png"))
                     raise cdp.Falha(f"factor 2: {erradas} plot pixels are not their 2x2 block")
-            amarelos = sum(1 for p in janela.pixels if p == AMARELO)
-            if amarelos < 1368 * fator:
+            # Scaled smoothly at other factors: the trace's pixels are yellowish, not all yellow.
+            amarelos = sum(1 for r, g, b in janela.pixels if r > 150 and g > 150 and b < 110)
+            # (285 columns of trace at factor 1)
+            if amarelos < 285 * fator:
                 raise cdp.Falha(f"factor {fator}: {amarelos} trace pixels")
             print(f"{largura}x{altura}: room {livre_l}x{livre_a}, factor {fator}, window {l}x{a} at ({x}, {y})")
         finally:
