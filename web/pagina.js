@@ -216,6 +216,11 @@
       ]);
       return;
     }
+    // Offline after the first visit: the service worker keeps every file of the page (only where
+    // the program can run: it fetches them all).
+    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+      navigator.serviceWorker.register('sw.js').catch((erro) => console.warn('service worker:', erro));
+    }
     // The factor's window fits the browser window: ?projetor in the address.
     const argumentos = new URLSearchParams(location.search).has('projetor') ? ['--projetor'] : [];
 
@@ -287,11 +292,6 @@
       estado.erro = String(erro && erro.stack ? erro.stack : erro);
       mostraFalta(['O programa não pôde ser iniciado.', String(erro)]);
     });
-  }
-
-  // Offline after the first visit: the service worker keeps every file of the page.
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-    navigator.serviceWorker.register('sw.js').catch((erro) => console.warn('service worker:', erro));
   }
 
   inicia();

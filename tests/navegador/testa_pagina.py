@@ -546,9 +546,11 @@ def offline(args):
         c.fecha()
 
 
-def sem_suporte(args, extras, falta):
+def sem_suporte(args, extras, falta, antes=None):
     c = Caso(args, extras=extras)
     try:
+        if antes:
+            c.b.envia("Page.addScriptToEvaluateOnNewDocument", source=antes)
         c.abre(espera=False)
         c.b.espera("window.kopla && kopla.etapa !== 'carregando'", 30, "the page's verdict")
         texto = c.b.avalia("document.getElementById('falta').hidden ? null : "
@@ -569,8 +571,9 @@ def sem_webgl(args):
 
 
 def sem_wasm(args):
-    """Without WebAssembly, the same."""
-    sem_suporte(args, ("--js-flags=--noexpose_wasm",), "WebAssembly")
+    """Without WebAssembly (a browser that has none: the page sees no WebAssembly object), the
+    same."""
+    sem_suporte(args, (), "WebAssembly", "delete globalThis.WebAssembly;")
 
 
 CASOS = {f.__name__: f for f in (lancamento, separador, recusa, avisos, limpar_sobre_sair, projetor,
