@@ -131,6 +131,14 @@
     fim.hidden = false;
   }
 
+  // Offline after the first visit: the service worker keeps every file of the page. Registered
+  // once the window is drawn, where the program runs: its install fetches every file again, and
+  // would otherwise share the first download's bandwidth.
+  function registraServiceWorker() {
+    if ('serviceWorker' in navigator && location.protocol !== 'file:')
+      navigator.serviceWorker.register('sw.js').catch((erro) => console.warn('service worker:', erro));
+  }
+
   function janelaDesenhada() {
     if (estado.desenhada !== null) return;
     // The frame after the next one: the canvas holds the window by then.
@@ -138,6 +146,7 @@
       requestAnimationFrame(() => {
         estado.desenhada = performance.now();
         estado.etapa = 'pronto';
+        registraServiceWorker();
       })
     );
   }
@@ -215,11 +224,6 @@
             'computador (Windows ou Linux).',
       ]);
       return;
-    }
-    // Offline after the first visit: the service worker keeps every file of the page (only where
-    // the program can run: it fetches them all).
-    if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-      navigator.serviceWorker.register('sw.js').catch((erro) => console.warn('service worker:', erro));
     }
     // The factor's window fits the browser window: ?projetor in the address.
     const argumentos = new URLSearchParams(location.search).has('projetor') ? ['--projetor'] : [];

@@ -76,7 +76,7 @@ def tamanhos(pagina):
 def main():
     pagina = sys.argv[1]
     vezes = int(sys.argv[2]) if len(sys.argv) > 2 else 3
-    kib = lambda n: f"{n / 1048576:.2f} MiB".replace(".", ",")
+    kib = lambda n: (f"{n / 1048576:.2f} MiB" if n >= 1048576 else f"{n / 1024:.1f} KiB").replace(".", ",")
     print("| file | plain | gzip -9 | brotli -q 11 |")
     print("|---|---|---|---|")
     for nome, a, g, br in tamanhos(pagina):

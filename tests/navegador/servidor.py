@@ -66,10 +66,23 @@ class Manipulador(http.server.SimpleHTTPRequestHandler):
 
 
 class Servidor:
+    # The compressed files, kept from one server to the next (brotli -q 11 takes a minute).
+    comprimidos = {}
+
     def __init__(self, pasta, codificacao=None):
         self.pedidos = []
+        cache = Servidor.comprimidos.setdefault(codificacao, {})
+        # Compressed before any request, as a server that keeps compressed copies sends them: the
+        # compression's own time is no part of a measured start.
+        if codificacao:
+            for nome in os.listdir(pasta):
+                caminho = os.path.join(os.path.abspath(pasta), nome)
+                if os.path.isfile(caminho) and caminho not in cache:
+                    with open(caminho, "rb") as f:
+                        cache[caminho] = comprime(f.read(), codificacao)
+        pasta = os.path.abspath(pasta)
         manipulador = functools.partial(Manipulador, directory=pasta, codificacao=codificacao,
-                                        cache={}, contagem=self.pedidos)
+                                        cache=cache, contagem=self.pedidos)
         self.http = http.server.ThreadingHTTPServer(("127.0.0.1", 0), manipulador)
         self.http.daemon_threads = True
         self.porta = self.http.server_address[1]
