@@ -88,12 +88,14 @@ test-windows:
 # build-web/inicio/kopla.js and kopla.wasm; the scenario runner and the test programs are .js
 # programs that node runs (scripts/node-web.sh, the build's emulator), as ctest does in test-web.
 WEB_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/wasm32-emscripten.cmake -DCMAKE_BUILD_TYPE=Release
+# The page's folder (build-web/pagina/) with the program; the package is made from it.
+WEB_ALVOS = kopla kopla-cenarios pagina
 
 web:
 	@bash scripts/setup.sh web
 	@bash scripts/sysroot-web.sh
 	@test -f build-web/CMakeCache.txt || cmake -S . -B build-web -G Ninja $(WEB_TOOLCHAIN)
-	cmake --build build-web --target kopla kopla-cenarios pagina -j $(JOBS)
+	cmake --build build-web --target $(WEB_ALVOS) -j $(JOBS)
 	@bash scripts/faz-pacote-web.sh
 
 test-web:

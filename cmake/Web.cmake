@@ -34,14 +34,40 @@ function(_kopla_programas_web pasta)
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _kopla_programas_web ${PROJECT_SOURCE_DIR})
 
+# Asyncify lets a box's exec() wait in the browser, at 45 % more .wasm and twice the link. The
+# program needs none: in a page it shows its boxes, the About dialog and the gravity field's menu
+# without a nested loop (plataforma/LacoAninhadoQt.h). Kept as an option to measure it again.
+option(KOPLA_ASYNCIFY "Link the page's program with Asyncify (not needed; for measuring)" OFF)
+
+# Qt's own Portuguese catalogue (the fields' context menus), where the page's program looks for
+# it, translations/ beside the program, as on Windows (inicio/Aplicacao.cpp).
+set(KOPLA_TRADUCOES_WEB /usr/share/qt6/translations/qtbase_pt_BR.qm)
+
 # The page's program: a module the page starts (Qt's loader calls createQtAppInstance), in the
-# browser's own file system, with the faces in /fonts, the fonts/ beside the program there
-# (ui/Fontes.cpp loads them). A modal box's loop needs Asyncify: without it the first box spins forever.
+# browser's own file system, with the faces in /fonts and the catalogue in /translations, beside
+# the program there (ui/Fontes.cpp loads the faces).
 function(kopla_programa_da_pagina alvo)
-  set(_faces)
+  set(_embutidos)
   foreach(_face ${KOPLA_FONTES_WEB})
     get_filename_component(_nome ${_face} NAME)
-    list(APPEND _faces "--embed-file=${_face}@/fonts/${_nome}")
+    list(APPEND _embutidos "--embed-file=${_face}@/fonts/${_nome}")
   endforeach()
-  target_link_libraries(${alvo} PRIVATE -sASYNCIFY ${_faces})
+  foreach(_catalogo ${KOPLA_TRADUCOES_WEB})
+    get_filename_component(_nome ${_catalogo} NAME)
+    list(APPEND _embutidos "--embed-file=${_catalogo}@/translations/${_nome}")
+  endforeach()
+  if(KOPLA_ASYNCIFY)
+    target_link_libraries(${alvo} PRIVATE -sASYNCIFY)
+  endif()
+  # What qt_add_executable gives a program: Qt's initial memory, Qt's loader beside it
+  # (qtloader.js), and the runtime methods Qt's platform calls (stringToUTF16 ...) with those the
+  # page adds in the target's QT_WASM_EXTRA_EXPORTED_METHODS, read once every folder is.
+  target_link_options(${alvo} PRIVATE "SHELL:-s INITIAL_MEMORY=50MB")
+  configure_file(${KOPLA_PREFIXO}/plugins/platforms/qtloader.js
+                 ${CMAKE_CURRENT_BINARY_DIR}/qtloader.js COPYONLY)
+  # (A deferred call reads its arguments when it runs: the target's name goes in now.)
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${PROJECT_SOURCE_DIR}]]
+                 CALL _qt_internal_add_wasm_extra_exported_methods [[${alvo}]])")
+  target_link_libraries(${alvo} PRIVATE ${_embutidos})
+  set_property(TARGET ${alvo} APPEND PROPERTY LINK_DEPENDS ${KOPLA_FONTES_WEB} ${KOPLA_TRADUCOES_WEB})
 endfunction()

@@ -4,7 +4,8 @@ class QMessageBox;
 class QString;
 
 // Shows each box unowned and without modality, and blocks the command that opened it until
-// the box is closed, while the main window stays usable.
+// the box is closed, while the main window stays usable. Where no nested loop can wait (a
+// browser page, LacoAninhadoQt.h) the box is application-modal and the command goes on.
 void InstalaCaixasQt();
 
 // The box that InstalaCaixasQt would show, built but not shown (for looks and tests).

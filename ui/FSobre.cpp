@@ -1,15 +1,18 @@
 #include "ui/FSobre.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include "Versao.h"
+#include "plataforma/LacoAninhadoQt.h"
 #include "ui/Fontes.h"
 #include "ui/Leitor.h"
 #include "ui/Lugar.h"
@@ -135,5 +138,15 @@ void MostraSobre(QWidget* dono) {
     // it. The main window is its parent only so that it is transient for it (WM_TRANSIENT_FOR):
     // window managers keep it above that window and treat it as its dialog.
     FormSobre = new TFormSobre(dono);
-    FormSobre->exec();
+    if (EsperaEmLacoAninhado()) {
+        FormSobre->exec();
+        return;
+    }
+    // Where no loop can wait (a browser page) the modal dialog is shown and the click goes on;
+    // once it is closed the window it was opened over is active again.
+    QPointer<QWidget> antes = QApplication::activeWindow();
+    QObject::connect(FormSobre, &QObject::destroyed, [antes] {
+        if (antes) antes->activateWindow();
+    });
+    FormSobre->show();
 }

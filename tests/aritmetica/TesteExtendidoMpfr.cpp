@@ -12,8 +12,6 @@
 
 namespace {
 
-static_assert(GMP_LIMB_BITS == 64, "one limb holds a 64-bit significand");
-
 constexpr uint64_t Topo = uint64_t{1} << 63;
 
 // The x87 exponent range while it lives: the smallest denormal 2^-16445 is 0.5 × 2^-16444 in
@@ -71,7 +69,9 @@ template <class T> T DoMpfr(mpfr_t r, int ternario) {
     mpz_t z;
     mpz_init(z);
     const mpfr_exp_t e = mpfr_get_z_2exp(z, r); // r = z × 2^e, z of 64 bits
-    const uint64_t sig = mpz_getlimbn(z, 0);
+    // The magnitude as one 64-bit word, whatever GMP's limb (32 bits in WebAssembly).
+    uint64_t sig = 0;
+    mpz_export(&sig, nullptr, -1, sizeof sig, 0, 0, z);
     mpz_clear(z);
     const int64_t b = e + 63 + 16383;
     if (b >= 1) return T::DosBits(static_cast<uint16_t>(sinal | b), sig);

@@ -5,9 +5,12 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
+#include <QtCore/qtcore-config.h>
+#if QT_CONFIG(process)
+#include <QProcess>
+#endif
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -113,6 +116,10 @@ protected:
 
     // The same, at another QT_SCALE_FACTOR (the projector's factors: 1.25 to 2).
     void RodaDeNovoComFator(const char* fator) {
+#if !QT_CONFIG(process)
+        GTEST_SKIP() << "no QProcess to start the child at factor " << fator
+                     << " in this Qt (WebAssembly has no processes)";
+#else
         if (qEnvironmentVariableIsSet("KOPLA_EMULADOR"))
             GTEST_SKIP() << "QProcess cannot start the child at factor " << fator << " under "
                          << qgetenv("KOPLA_EMULADOR").toStdString() << " (no fork there)";
@@ -134,6 +141,7 @@ protected:
         const QString saida = QString::fromLocal8Bit(filho.readAll());
         EXPECT_EQ(filho.exitCode(), 0) << saida.toStdString();
         EXPECT_TRUE(saida.contains(QStringLiteral("[  PASSED  ] 1 test"))) << saida.toStdString();
+#endif
     }
 
     std::unique_ptr<TFormPrincipal> janela;
