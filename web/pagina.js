@@ -146,11 +146,20 @@
       requestAnimationFrame(() => {
         estado.desenhada = performance.now();
         estado.etapa = 'pronto';
+        // Qt's canvas is an unnamed editable element to a screen reader: it is named for what it
+        // is to one, a picture without text.
+        const canvas = tela.querySelector('canvas');
+        if (canvas) {
+          canvas.setAttribute('role', 'img');
+          canvas.setAttribute('aria-label', ROTULO_DA_JANELA);
+        }
         registraServiceWorker();
       })
     );
   }
 
+  const ROTULO_DA_JANELA = 'Janela do KOPLA – Balistrel: um desenho, sem texto para o leitor de tela. ' +
+    'Os resultados de cada lançamento são anunciados.';
   const NOME_DA_IMAGEM = 'kopla-grafico.png';
   let ultimaImagem = null;
 

@@ -218,11 +218,14 @@ def lancamento(args):
         aviso = [t for t in textos if t.startswith("Aviso para quem usa leitor de tela")]
         if not aviso:
             raise cdp.Falha("the screen reader's notice is not in the accessibility tree")
-        canvas = [n for n in nos if n.get("role", {}).get("value") in ("canvas", "Canvas")]
+        janela_no_leitor = [n.get("name", {}).get("value", "") for n in nos
+                            if n.get("role", {}).get("value") == "image"
+                            and n.get("name", {}).get("value", "").startswith("Janela do KOPLA")]
+        if not janela_no_leitor:
+            raise cdp.Falha("the window's canvas has no name for a screen reader")
         print("accessibility tree: notice:", aviso[0][:100], "…")
         print("accessibility tree: live region (polite):", anuncio)
-        print("accessibility tree: the window's canvas nodes:",
-              [(n["role"]["value"], n.get("name", {}).get("value", "")) for n in canvas])
+        print("accessibility tree: the window's canvas:", janela_no_leitor[0])
     finally:
         c.fecha()
 
