@@ -154,6 +154,7 @@
           canvas.setAttribute('aria-label', ROTULO_DA_JANELA);
         }
         registraServiceWorker();
+        vigiaOZoom();
       })
     );
   }
@@ -209,6 +210,24 @@
   function baixaImagem(png) {
     baixa(new Blob([png], { type: 'image/png' }));
   }
+
+  // Qt 6.4 in a browser draws the window at the pixel ratio the page was loaded with: after the
+  // browser's zoom (or the screen) changes it, the window is drawn wrong until the page is loaded
+  // again. The page says so rather than leave it wrong in silence.
+  function vigiaOZoom() {
+    const razao = window.devicePixelRatio;
+    const confere = () => {
+      if (window.devicePixelRatio === razao || estado.etapa !== 'pronto') return;
+      estado.zoomMudou = true;
+      $('zoom').hidden = false;
+    };
+    window.matchMedia(`(resolution: ${razao}dppx)`).addEventListener('change', confere);
+    window.addEventListener('resize', confere);
+  }
+  $('recarregar').addEventListener('click', () => location.reload());
+  $('fechar-zoom').addEventListener('click', () => {
+    $('zoom').hidden = true;
+  });
 
   $('baixar').addEventListener('click', () => {
     if (ultimaImagem) baixa(ultimaImagem);

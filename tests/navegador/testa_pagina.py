@@ -6,7 +6,7 @@ Usage: testa_pagina.py (--pagina DIR | --url URL) --referencias DIR CASE...
   DIR of the page: the folder this script serves on 127.0.0.1 (build-web/pagina); or the URL of a
   server that serves it (the package test: python3 -m http.server in the unpacked zip).
   The references: the Linux amd64 program's own window for the same launches (referencias.py).
-Cases: lancamento separador recusa avisos limpar_sobre_sair projetor copia offline sem_webgl
+Cases: lancamento separador recusa avisos limpar_sobre_sair projetor zoom copia offline sem_webgl
        sem_wasm (all: every one).
 Exit status: 0 passed, 1 failed, 77 skipped (no Chromium).
 """
@@ -432,6 +432,52 @@ def projetor(args):
             c.fecha()
 
 
+def zoom(args):
+    """The browser's zoom at 200 % (a device pixel ratio of 2, as on a HiDPI screen): a page
+    loaded so draws the window sharp at that ratio, each plot pixel a 2x2 block of the amd64
+    picture's, the window keeping its size in the page's pixels. A zoom changed after the start
+    (which Qt 6.4 in a browser does not follow) makes the page say so and offer a reload."""
+    c = Caso(args)
+    try:
+        c.b.envia("Emulation.setDeviceMetricsOverride", width=1024, height=681, deviceScaleFactor=2,
+                  mobile=False)
+        c.abre()
+        if c.b.avalia("devicePixelRatio") != 2:
+            raise cdp.Falha("the page's ratio is not 2")
+        c.digita_lancamento("45", "20")
+        c.b.espera("document.getElementById('anuncio').textContent !== ''", 20, "the launch")
+        time.sleep(1)
+        x, y, l, a = c.b.retangulo("#tela")
+        if (l, a) != (LARGURA, ALTURA):
+            raise cdp.Falha(f"at 200 % the window is {l}x{a} page pixels")
+        # The whole page in device pixels, then the window's part of it.
+        pagina = cdp.le_png(base64.b64decode(c.b.envia("Page.captureScreenshot", format="png")["data"]))
+        if pagina.largura != 2 * 1024:
+            raise cdp.Falha(f"the screenshot is {pagina.largura} pixels wide, not at the ratio of 2")
+        janela = pagina.recorte(int(2 * x), int(2 * y), 2 * LARGURA, 2 * ALTURA)
+        ref = referencia(args, 1)
+        erradas = 0
+        for yy in range(TOPO * 2, BASE * 2):
+            for xx in range(LARGURA * 2):
+                rx, ry = xx // 2, yy // 2
+                if any(cx <= rx < cx + cl and cy <= ry < cy + ca for cx, cy, cl, ca in ROTULOS):
+                    continue
+                if janela.pixel(xx, yy) != ref.pixel(rx, ry):
+                    erradas += 1
+        if erradas:
+            janela.grava(os.path.join(args.saida, "zoom.png"))
+            raise cdp.Falha(f"at 200 %: {erradas} plot pixels are not their 2x2 block")
+        print("200 %: the window drawn at the ratio of 2, each plot pixel a 2x2 block")
+        if not c.b.avalia("document.getElementById('zoom').hidden"):
+            raise cdp.Falha("the zoom notice shows with no zoom changed")
+        # Back to the window's own ratio of 1, as the zoom's 100 %.
+        c.b.envia("Emulation.clearDeviceMetricsOverride")
+        c.b.espera("!document.getElementById('zoom').hidden", 10, "the notice of a changed zoom")
+        print("zoom changed to 100 %:", c.b.avalia("document.getElementById('zoom').innerText").split("\n")[0])
+    finally:
+        c.fecha()
+
+
 def copia(args):
     """Ctrl+C after a launch: with the clipboard allowed, the picture (the amd64 window's plot
     area) and the launch's line on the browser's clipboard; refused, the page says so and
@@ -580,7 +626,7 @@ def sem_wasm(args):
 
 
 CASOS = {f.__name__: f for f in (lancamento, separador, recusa, avisos, limpar_sobre_sair, projetor,
-                                 copia, offline, sem_webgl, sem_wasm)}
+                                 zoom, copia, offline, sem_webgl, sem_wasm)}
 
 
 def main():
