@@ -5,12 +5,12 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QContextMenuEvent>
-#include <QMouseEvent>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLineEdit>
-#include <QTimer>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
 #include <string>

@@ -164,6 +164,20 @@ def diferencas(a, b, caixas=()):
     return dentro, fora, primeiro
 
 
+def fora_dos_blocos_2x2(janela, ref):
+    """Pixels of the plot drawn at a ratio of 2 that are not the 2x2 block of the reference's
+    pixel, the result labels left out (their text is drawn anew at that ratio)."""
+    erradas = 0
+    for yy in range(TOPO * 2, BASE * 2):
+        for xx in range(LARGURA * 2):
+            rx, ry = xx // 2, yy // 2
+            if any(cx <= rx < cx + cl and cy <= ry < cy + ca for cx, cy, cl, ca in ROTULOS):
+                continue
+            if janela.pixel(xx, yy) != ref.pixel(rx, ry):
+                erradas += 1
+    return erradas
+
+
 def exige_igual(obtido, esperado, o_que, pasta=None):
     if (obtido.largura, obtido.altura) != (esperado.largura, esperado.altura):
         raise cdp.Falha(f"{o_que}: {obtido.largura}x{obtido.altura}, the reference is "
@@ -410,15 +424,7 @@ def projetor(args):
             if canto == (255, 255, 255):
                 raise cdp.Falha(f"the window does not fill its room at factor {fator}")
             if fator == 2:
-                ref = referencia(args, 1)
-                erradas = 0
-                for yy in range(TOPO * 2, BASE * 2):
-                    for xx in range(LARGURA * 2):
-                        rx, ry = xx // 2, yy // 2
-                        if any(cx <= rx < cx + cl and cy <= ry < cy + ca for cx, cy, cl, ca in ROTULOS):
-                            continue
-                        if janela.pixel(xx, yy) != ref.pixel(rx, ry):
-                            erradas += 1
+                erradas = fora_dos_blocos_2x2(janela, referencia(args, 1))
                 if erradas:
                     janela.grava(os.path.join(args.saida, "projetor.png"))
                     raise cdp.Falha(f"factor 2: {erradas} plot pixels are not their 2x2 block")
@@ -455,15 +461,7 @@ def zoom(args):
         if pagina.largura != 2 * 1024:
             raise cdp.Falha(f"the screenshot is {pagina.largura} pixels wide, not at the ratio of 2")
         janela = pagina.recorte(int(2 * x), int(2 * y), 2 * LARGURA, 2 * ALTURA)
-        ref = referencia(args, 1)
-        erradas = 0
-        for yy in range(TOPO * 2, BASE * 2):
-            for xx in range(LARGURA * 2):
-                rx, ry = xx // 2, yy // 2
-                if any(cx <= rx < cx + cl and cy <= ry < cy + ca for cx, cy, cl, ca in ROTULOS):
-                    continue
-                if janela.pixel(xx, yy) != ref.pixel(rx, ry):
-                    erradas += 1
+        erradas = fora_dos_blocos_2x2(janela, referencia(args, 1))
         if erradas:
             janela.grava(os.path.join(args.saida, "zoom.png"))
             raise cdp.Falha(f"at 200 %: {erradas} plot pixels are not their 2x2 block")
