@@ -54,9 +54,7 @@ public:
 
     // Each a single rounding to nearest even: overflow gives ±infinity, tiny values the
     // narrower format's denormals or a signed zero.
-    float ParaFloat() const {
-        return BitsComo<float>(static_cast<uint32_t>(Estreita<24, 8>()));
-    }
+    float ParaFloat() const { return BitsComo<float>(static_cast<uint32_t>(Estreita<24, 8>())); }
     double ParaDouble() const { return BitsComo<double>(Estreita<53, 11>()); }
 
     bool EhNaN() const { return (se_ & 0x7FFFu) == 0x7FFFu && sig_ != Inteiro; }

@@ -16,7 +16,8 @@ struct TCaixa {
 
 using TMostraCaixa = std::function<void(const TCaixa&)>;
 
-// Shows the box and returns when the user has closed it.
+// Shows the box and returns when the user has closed it; in a browser page, where no nested loop
+// can wait, it returns at once and the box locks the window until closed (LacoAninhadoQt.h).
 void MostraCaixa(const TCaixa& caixa);
 
 // Replaces the seam (tests); returns the one in force before. An empty function restores

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Builds every cross target's libraries into the cache (scripts/cache-bibliotecas.sh), all at once
 # at the lowest priority, and tells for each whether it was warm or how long it took.
-# Usage: bibliotecas.sh [TARGET...]     (by default every target: arm64 windows)
+# Usage: bibliotecas.sh [TARGET...]     (by default every target: arm64 windows web)
 # Each target's output goes to $KOPLA_CACHE/TARGET.log; a failing one prints its end. The status is
 # that of the worst.
 set -uo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 alvos=("$@")
-[ ${#alvos[@]} -gt 0 ] || alvos=(arm64 windows)
+[ ${#alvos[@]} -gt 0 ] || alvos=(arm64 windows web)
 # shellcheck source=cache-bibliotecas.sh
 . "$raiz/scripts/cache-bibliotecas.sh"
 export KOPLA_CACHE

@@ -15,7 +15,7 @@ QFont Fonte(const QStringList& faces, int pixels, bool negrito) {
     fonte.setBold(negrito);
 #if defined(_WIN32) || defined(__EMSCRIPTEN__)
     // FreeType's light hinting, which Debian's fontconfig gives the same faces on Linux (Qt's
-    // FreeType engine hints fully on Windows by default, and not at all in a browser).
+    // FreeType engine hints fully on Windows and in a browser by default).
     fonte.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
     return fonte;

@@ -50,8 +50,7 @@ inline std::string Marca(float f) {
 inline std::string Marca(double d) {
     char b[24];
     if (d != d) return "NaN";
-    std::snprintf(b, sizeof b, "%016llx",
-                  static_cast<unsigned long long>(BitsComo<uint64_t>(d)));
+    std::snprintf(b, sizeof b, "%016llx", static_cast<unsigned long long>(BitsComo<uint64_t>(d)));
     return b;
 }
 
@@ -150,8 +149,7 @@ public:
         if (e == 128) return BitsComo<float>(sinal | 0x7F800000u);
         if (e == -150) return BitsComo<float>(sinal);
         const uint32_t m = static_cast<uint32_t>(Significando(24));
-        if (e >= -126)
-            return BitsComo<float>(sinal | uint32_t(e + 127) << 23 | (m & 0x7FFFFFu));
+        if (e >= -126) return BitsComo<float>(sinal | uint32_t(e + 127) << 23 | (m & 0x7FFFFFu));
         return BitsComo<float>(sinal | m >> (-126 - e));
     }
     double Double(int32_t e) {
@@ -162,7 +160,7 @@ public:
         const uint64_t m = Significando(53);
         if (e >= -1022)
             return BitsComo<double>(sinal | uint64_t(e + 1023) << 52 |
-                                         (m & ((uint64_t{1} << 52) - 1)));
+                                    (m & ((uint64_t{1} << 52) - 1)));
         return BitsComo<double>(sinal | m >> (-1022 - e));
     }
     int32_t Inteiro() {

@@ -141,9 +141,8 @@ TEST(ArredondaDuplo, PertoDosMeiosIgualAoMpfr) {
             const uint64_t r = gerador();
             const int ea = static_cast<int>((r >> 60) % 16) - 12;
             const uint64_t fracao = (r & 7) == 0 ? 0 : gerador() >> 12;
-            const double alto =
-                BitsComo<double>(static_cast<uint64_t>(ea + 1023) << 52 | fracao) *
-                ((r >> 3 & 1) ? -1.0 : 1.0);
+            const double alto = BitsComo<double>(static_cast<uint64_t>(ea + 1023) << 52 | fracao) *
+                                ((r >> 3 & 1) ? -1.0 : 1.0);
             // The grid of alto's binade, or of the one below when baixo is negative.
             const int passosPorUlp = 1 << (c.bits - 53);
             const int64_t passos =

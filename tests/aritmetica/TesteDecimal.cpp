@@ -198,7 +198,8 @@ TEST(Decimal, FixoMaisCurtoDeValoresConhecidos) {
         // Whole values with every digit, not the shortest digits padded with zeros.
         {1e30f, "1000000015047466219876688855040"},
         {std::numeric_limits<float>::max(), "340282346638528859811704183484516925440"},
-        {std::numeric_limits<float>::denorm_min(), "0.000000000000000000000000000000000000000000001"},
+        {std::numeric_limits<float>::denorm_min(),
+         "0.000000000000000000000000000000000000000000001"},
         {std::numeric_limits<float>::min(), "0.000000000000000000000000000000000000011754944"},
         {std::numeric_limits<float>::infinity(), "inf"},
         {-std::numeric_limits<float>::infinity(), "-inf"},
