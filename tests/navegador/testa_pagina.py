@@ -6,8 +6,8 @@ Usage: testa_pagina.py (--pagina DIR | --url URL) --referencias DIR CASE...
   DIR of the page: the folder this script serves on 127.0.0.1 (build-web/pagina); or the URL of a
   server that serves it (the package test: python3 -m http.server in the unpacked zip).
   The references: the Linux amd64 program's own window for the same launches (referencias.py).
-Cases: lancamento separador recusa avisos limpar_sobre_sair projetor zoom copia offline sem_webgl
-       sem_wasm (all: every one).
+Cases: lancamento separador recusa avisos limpar_sobre_sair projetor zoom copia offline carregando
+       sem_webgl sem_wasm (all: every one).
 Exit status: 0 passed, 1 failed, 77 skipped (no Chromium).
 """
 import argparse
@@ -541,6 +541,15 @@ def copia(args):
         exige_igual(cdp.le_png(open(arquivo, "rb").read()), esperado, "the menu's downloaded picture",
                     args.saida)
         print("Baixar imagem (menu): the same picture")
+        # Its "Copiar imagem" reaches the page's copy too (refused still: told again).
+        c.b.avalia("document.getElementById('copia').hidden = true")
+        c.clica(300, 200, "right")
+        time.sleep(0.5)
+        c.b.tecla("c")
+        c.b.espera("kopla.copias.length === 3", 10, "the menu's copy")
+        if c.b.avalia("document.getElementById('copia').hidden"):
+            raise cdp.Falha("the menu's refused copy was not told")
+        print("Copiar imagem (menu), refused:", c.b.avalia("kopla.copias[2]"))
     finally:
         c.fecha()
 
@@ -593,6 +602,38 @@ def offline(args):
         c.fecha()
 
 
+def carregando(args):
+    """While the program loads (the network held to 40 Mbit/s), the progress bar counts the bytes
+    received against the files' total, in Portuguese; then the window replaces it."""
+    c = Caso(args)
+    try:
+        c.b.envia("Network.emulateNetworkConditions", offline=False, latency=20,
+                  downloadThroughput=5_000_000, uploadThroughput=5_000_000)
+        c.abre(espera=False)
+        vistos = []
+        limite = time.time() + 60
+        while c.b.avalia("kopla.desenhada") is None and time.time() < limite:
+            estado = c.b.avalia("[kopla.etapa, document.getElementById('bytes').textContent, "
+                                "document.getElementById('barra').value, document.getElementById('barra').max, "
+                                "!document.getElementById('carregando').hidden]")
+            if estado[0] == "carregando" and estado[4] and estado[2] > 0:
+                vistos.append(estado)
+            time.sleep(0.2)
+        c.espera_janela()
+        if len(vistos) < 3:
+            raise cdp.Falha(f"the progress bar was seen moving {len(vistos)} times: {vistos}")
+        valores = [v[2] for v in vistos]
+        if valores != sorted(valores) or valores[0] == valores[-1]:
+            raise cdp.Falha(f"the bar did not grow: {valores}")
+        if not all(" MB de " in v[1] and v[1].endswith("MB recebidos") for v in vistos):
+            raise cdp.Falha(f"the bytes are not told: {[v[1] for v in vistos]}")
+        if not c.b.avalia("document.getElementById('carregando').hidden"):
+            raise cdp.Falha("the progress bar stays after the window is drawn")
+        print(f"progress: {vistos[0][1]} … {vistos[-1][1]} ({len(vistos)} readings), then the window")
+    finally:
+        c.fecha()
+
+
 def sem_suporte(args, extras, falta, antes=None):
     c = Caso(args, extras=extras)
     try:
@@ -624,7 +665,7 @@ def sem_wasm(args):
 
 
 CASOS = {f.__name__: f for f in (lancamento, separador, recusa, avisos, limpar_sobre_sair, projetor,
-                                 zoom, copia, offline, sem_webgl, sem_wasm)}
+                                 zoom, copia, offline, carregando, sem_webgl, sem_wasm)}
 
 
 def main():
