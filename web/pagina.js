@@ -240,6 +240,14 @@
   // --- Start --------------------------------------------------------------------------------
 
   async function inicia() {
+    if (location.protocol === 'file:') {
+      mostraFalta([
+        'A página foi aberta direto do disco, e os navegadores não carregam o programa assim.',
+        'Sirva a pasta por um servidor de páginas: por exemplo, nesta pasta, python3 -m http.server ' +
+          '8000 --bind 127.0.0.1, e abra http://127.0.0.1:8000/ no navegador.',
+      ]);
+      return;
+    }
     const semSuporte = faltaNoNavegador();
     if (semSuporte) {
       mostraFalta([

@@ -7,7 +7,7 @@ Usage: testa_pagina.py (--pagina DIR | --url URL) --referencias DIR CASE...
   server that serves it (the package test: python3 -m http.server in the unpacked zip).
   The references: the Linux amd64 program's own window for the same launches (referencias.py).
 Cases: lancamento separador recusa avisos limpar_sobre_sair projetor zoom copia offline carregando
-       sem_webgl sem_wasm (all: every one).
+       do_disco sem_webgl sem_wasm (all: every one).
 Exit status: 0 passed, 1 failed, 77 skipped (no Chromium).
 """
 import argparse
@@ -653,6 +653,22 @@ def sem_suporte(args, extras, falta, antes=None):
         c.fecha()
 
 
+def do_disco(args):
+    """index.html opened from the disk (file://), where no browser loads the program: the page
+    says how to serve the folder instead."""
+    c = Caso(args)
+    try:
+        c.b.vai("file://" + os.path.abspath(os.path.join(args.pagina, "index.html")))
+        c.b.espera("window.kopla && kopla.etapa !== 'carregando'", 30, "the page's verdict")
+        texto = c.b.avalia("document.getElementById('falta').hidden ? null : "
+                           "document.getElementById('falta').innerText")
+        if not texto or "python3 -m http.server" not in texto:
+            raise cdp.Falha(f"from the disk the page says {texto!r}")
+        print("from the disk:", texto.replace("\n", " "))
+    finally:
+        c.fecha()
+
+
 def sem_webgl(args):
     """Without WebGL, a Portuguese message in place of the window, and nothing loaded."""
     sem_suporte(args, ("--disable-webgl", "--disable-3d-apis"), "WebGL")
@@ -665,7 +681,7 @@ def sem_wasm(args):
 
 
 CASOS = {f.__name__: f for f in (lancamento, separador, recusa, avisos, limpar_sobre_sair, projetor,
-                                 zoom, copia, offline, carregando, sem_webgl, sem_wasm)}
+                                 zoom, copia, offline, carregando, do_disco, sem_webgl, sem_wasm)}
 
 
 def main():
