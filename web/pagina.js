@@ -26,6 +26,7 @@
     status: null, // the program's exit status, once it has ended
     copias: [], // the outcome of each copy: 'copiada', or the browser's refusal
     erro: null,
+    zoomMudou: false, // the browser's zoom changed after the start (the page's notice)
   });
 
   function mostraFalta(paragrafos) {
@@ -56,7 +57,7 @@
     return null;
   }
 
-  const mb = (n) => (n / 1048576).toLocaleString('pt-BR', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+  const mb = (n) => (n / 1e6).toLocaleString('pt-BR', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
 
   // The bytes received of each file, summed for the bar.
   const recebidos = {};
