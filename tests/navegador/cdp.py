@@ -225,7 +225,12 @@ class Chromium:
             self.processo.wait()
         self.registro.close()
         if self.perfil_proprio:
-            shutil.rmtree(self.perfil, ignore_errors=True)
+            # Chromium's network process may write its state a moment after the browser is gone.
+            for _ in range(20):
+                shutil.rmtree(self.perfil, ignore_errors=True)
+                if not os.path.exists(self.perfil):
+                    break
+                time.sleep(0.1)
 
 
 class Imagem:
