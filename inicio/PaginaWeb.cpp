@@ -175,9 +175,10 @@ void LigaPagina() {
     });
 
     // The window would stay drawn in its canvas after the program ends: the page puts its line
-    // there. The program ends at once: returning from main tears Qt's browser platform down,
-    // which fails in Qt 6.4 (a memory access out of bounds), and a browser has no clipboard
-    // manager to hand a copy over to (a copy is in the browser's clipboard already).
+    // there. The program ends at once: ending Qt's event loop does not end it in a page (without
+    // Asyncify the loop never returns to main; with it, main's return tore Qt 6.4's browser
+    // platform down with a memory access out of bounds), and a browser has no clipboard manager
+    // to hand a copy over to (a copy is in the browser's clipboard already).
     DefineTerminaProcesso([](int status) {
         kopla_terminou(status);
         emscripten_force_exit(status);
