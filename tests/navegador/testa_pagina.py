@@ -383,6 +383,9 @@ def limpar_sobre_sair(args):
         time.sleep(1)
         if c.b.avalia("kopla.erro"):
             raise cdp.Falha(f"after Sair the program failed: {c.b.avalia('kopla.erro')}")
+        # The program is gone: keys reach nothing and fail nowhere.
+        c.b.digita("45")
+        c.b.tecla("Enter")
         c.b.recebe_eventos(0.5)
         excecoes = [e["params"]["exceptionDetails"].get("exception", {}).get("description", "")
                     for e in c.b.eventos if e["method"] == "Runtime.exceptionThrown"]
