@@ -111,6 +111,13 @@
   function tamanhoDaJanela(largura, altura) {
     tela.style.width = `${largura}px`;
     tela.style.height = `${altura}px`;
+    // Qt's canvas, made by now, is an unnamed editable element to a screen reader: it is named for
+    // what it is to one, a picture without text, before the window takes the focus.
+    const canvas = tela.querySelector('canvas');
+    if (canvas) {
+      canvas.setAttribute('role', 'img');
+      canvas.setAttribute('aria-label', ROTULO_DA_JANELA);
+    }
   }
 
   // A polite live region announces a change; the same text twice is a change only if the region
@@ -147,13 +154,7 @@
       requestAnimationFrame(() => {
         estado.desenhada = performance.now();
         estado.etapa = 'pronto';
-        // Qt's canvas is an unnamed editable element to a screen reader: it is named for what it
-        // is to one, a picture without text.
-        const canvas = tela.querySelector('canvas');
-        if (canvas) {
-          canvas.setAttribute('role', 'img');
-          canvas.setAttribute('aria-label', ROTULO_DA_JANELA);
-        }
+
         registraServiceWorker();
         vigiaOZoom();
       })

@@ -31,7 +31,8 @@ def acha_chromium():
 
 
 class Chromium:
-    def __init__(self, idioma="pt-BR", largura=1024, altura=768, extras=(), perfil=None):
+    def __init__(self, idioma="pt-BR", largura=1024, altura=768, extras=(), perfil=None,
+                 sem_tela=True):
         executavel = acha_chromium()
         if not executavel:
             raise FileNotFoundError("chromium")
@@ -39,7 +40,8 @@ class Chromium:
         self.perfil = perfil or tempfile.mkdtemp(prefix="kopla-chromium-")
         self.registro = open(os.path.join(self.perfil, "chromium.log"), "ab")
         argumentos = [
-            executavel, "--headless=new", "--no-sandbox", "--use-angle=swiftshader",
+            executavel, *(["--headless=new"] if sem_tela else []), "--no-sandbox",
+            "--use-angle=swiftshader",
             "--enable-unsafe-swiftshader", f"--lang={idioma}", f"--accept-lang={idioma}",
             f"--window-size={largura},{altura}", "--remote-debugging-port=0",
             "--remote-allow-origins=*", f"--user-data-dir={self.perfil}", "--no-first-run",
