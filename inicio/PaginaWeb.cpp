@@ -163,6 +163,9 @@ void LigaPagina() {
     const double fator = FatorDaJanela();
     kopla_tamanho_da_janela(static_cast<int>(std::ceil(LarguraPlot * fator)),
                             static_cast<int>(std::ceil(AlturaPlot * fator)));
+    // The screen's new size reaches Qt as a queued event: delivered now, before the window is made
+    // and centred on it, or the window may keep a place from the old size.
+    QCoreApplication::processEvents();
 
     TextosAntes = Leitor().TextosMudaram;
     Leitor().TextosMudaram = AnunciaOGrafico;
