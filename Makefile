@@ -5,7 +5,8 @@
 # make deb  : the Debian package, build-deb/kopla_<version>_<arch>.deb (ARCH=amd64, or arm64 cross-built)
 # make windows : kopla.exe and the scenario runner for Windows x86-64, the MSI and the zip (build-win/)
 # make test-windows : the whole suite cross-built for Windows and run under Wine (build-win/)
-# make web  : the browser's build (WebAssembly): build-web/inicio/kopla.js + .wasm, the scenario runner
+# make web  : the browser's build (WebAssembly): build-web/inicio/kopla.js + .wasm, the scenario runner,
+#             the page's folder build-web/pagina/ and its package build-web/kopla-<version>-web.zip
 # make test-web : the whole suite that runs under node, in the web build (build-web/)
 # make bibliotecas : every cross target's libraries into the cache outside the clone, at low priority
 BUILD ?= build
@@ -14,7 +15,7 @@ TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime 
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: run test build setup configure sanitize test-soft test-arm64 test-windows windows \
-        windows-programas web test-web bench clean bibliotecas
+        windows-programas web test-web test-pacote-web bench clean bibliotecas
 
 setup:
 	@bash scripts/setup.sh
@@ -87,18 +88,25 @@ test-windows:
 # build-web/inicio/kopla.js and kopla.wasm; the scenario runner and the test programs are .js
 # programs that node runs (scripts/node-web.sh, the build's emulator), as ctest does in test-web.
 WEB_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/wasm32-emscripten.cmake -DCMAKE_BUILD_TYPE=Release
-WEB_ALVOS = kopla kopla-cenarios
+# The page's folder (build-web/pagina/) with the program; the package is made from it.
+WEB_ALVOS = kopla kopla-cenarios pagina
 
 web:
 	@bash scripts/setup.sh web
 	@bash scripts/sysroot-web.sh
 	@test -f build-web/CMakeCache.txt || cmake -S . -B build-web -G Ninja $(WEB_TOOLCHAIN)
 	cmake --build build-web --target $(WEB_ALVOS) -j $(JOBS)
+	@bash scripts/faz-pacote-web.sh
 
 test-web:
 	@bash scripts/setup.sh web
 	@bash scripts/sysroot-web.sh
 	@$(MAKE) --no-print-directory test BUILD=build-web CMAKE_EXTRA="$(WEB_TOOLCHAIN)"
+
+# The browser's package as a school's server gives it: unpacked afresh, served on 127.0.0.1 by
+# python3 -m http.server, the typed launch in headless Chromium.
+test-pacote-web: web
+	@bash scripts/testa-pacote-web.sh
 
 clean:
 	rm -rf build build-*

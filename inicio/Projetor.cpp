@@ -52,13 +52,16 @@ std::optional<TAreaUtil> LeAreaUtil() {
 
 namespace {
 
-// The browser window's inner size in CSS pixels (the page zoom's own pixels); 0 outside a
-// browser (node).
+// The browser window's inner size in CSS pixels (the page zoom's own pixels), less what the page
+// keeps for itself (its title line: Module.koplaAreaUtil, web/pagina.js); 0 outside a browser
+// (node).
 // clang-format off
 EM_JS(int, LarguraDoNavegador, (), {
+    if (typeof Module === 'object' && Module.koplaAreaUtil) return Module.koplaAreaUtil()[0];
     return typeof window === 'object' ? window.innerWidth : 0;
 });
 EM_JS(int, AlturaDoNavegador, (), {
+    if (typeof Module === 'object' && Module.koplaAreaUtil) return Module.koplaAreaUtil()[1];
     return typeof window === 'object' ? window.innerHeight : 0;
 });
 // clang-format on

@@ -17,6 +17,9 @@
 #include "plataforma/SeparadoresQt.h"
 #include "ui/Principal.h"
 #include "ui/acessivel/Acessibilidade.h"
+#ifdef __EMSCRIPTEN__
+#include "inicio/Pagina.h"
+#endif
 
 int main(int argc, char* argv[]) {
     // Answered before Qt starts, which would otherwise take its own options from the line.
@@ -58,6 +61,9 @@ int main(int argc, char* argv[]) {
         InstalaCaixasQt();
         LeSeparadoresDoSistema();
         LigaAcessibilidade();
+#ifdef __EMSCRIPTEN__
+        LigaPagina();
+#endif
         TFormPrincipal janela;
         janela.show();
         app.exec();

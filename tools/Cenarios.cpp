@@ -11,6 +11,9 @@
 // cleared. With --picture each JSON line is followed by the picture's lines and an empty line.
 // Lines end in a line feed alone on every system.
 //
+// --window=DIR saves the whole window as it shows after each line's command, before "&Limpar",
+// as DIR/LINE.png (the reference a browser's picture of the same launch is compared with).
+//
 // --x87-control=HEX (x86 only) loads that x87 control word before each scenario and fails the
 // scenario if the program leaves another one: 0x27f is the word real Windows gives a program
 // (53-bit precision), which the program must neither depend on nor change.
@@ -200,6 +203,7 @@ public:
         antes_ = DefineMostraCaixa([this](const TCaixa& caixa) { caixas_.push_back(caixa); });
     }
     ~TExecutor() { DefineMostraCaixa(antes_); }
+    void GuardaJanelaEm(const QString& pasta) { pastaDaJanela_ = pasta; }
     TExecutor(const TExecutor&) = delete;
     TExecutor& operator=(const TExecutor&) = delete;
 
@@ -221,6 +225,10 @@ public:
         const bool bloqueada = Bloqueada(janela_);
         const std::optional<std::string> desfecho = Desfecho(caixas_, bloqueada);
         const TFigura figura = Figura(janela_.ImagemDoGrafico());
+        ++linha_;
+        if (!pastaDaJanela_.isEmpty() &&
+            !janela_.grab().toImage().save(pastaDaJanela_ + QStringLiteral("/%1.png").arg(linha_)))
+            return false;
         std::string saida = "{\"outcome\":" + Json(desfecho.value_or("unknown"));
         saida += ",\"box\":" + Json(caixas_.empty() ? std::string() : caixas_.front().texto);
         saida += ",\"record\":" + Registro(Lancamento);
@@ -307,6 +315,8 @@ private:
     }
 
     TFormPrincipal& janela_;
+    QString pastaDaJanela_;
+    long linha_ = 0;
     std::vector<TCaixa> caixas_;
     TMostraCaixa antes_;
 };
@@ -324,7 +334,8 @@ uint16_t ControleX87() {
 #endif
 
 int Uso() {
-    std::cerr << "usage: kopla-cenarios [--picture] [--typed] [--x87-control=HEX] < scenarios\n"
+    std::cerr << "usage: kopla-cenarios [--picture] [--typed] [--x87-control=HEX] [--window=DIR]"
+                 " < scenarios\n"
                  "  one scenario a line: ANGLE<tab>SPEED<tab>GRAVITY<tab>SEPARATOR (',' or '.')\n";
     return 2;
 }
@@ -337,6 +348,8 @@ int main(int argc, char** argv) {
 #ifdef KOPLA_CONTROLE_X87
     std::optional<uint16_t> controleX87;
 #endif
+    QString pastaDaJanela;
+    constexpr std::string_view opcaoJanela = "--window=";
     constexpr std::string_view opcaoX87 = "--x87-control=0x";
     for (int i = 1; i < argc; ++i) {
         const std::string_view argumento = argv[i];
@@ -344,6 +357,8 @@ int main(int argc, char** argv) {
             comFigura = true;
         } else if (argumento == "--typed") {
             digitado = true;
+        } else if (argumento.starts_with(opcaoJanela) && argumento.size() > opcaoJanela.size()) {
+            pastaDaJanela = QString::fromLocal8Bit(argumento.substr(opcaoJanela.size()));
         } else if (argumento.starts_with(opcaoX87)) {
 #ifdef KOPLA_CONTROLE_X87
             const std::string_view hex = argumento.substr(opcaoX87.size());
@@ -383,6 +398,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     TExecutor executor(janela);
+    executor.GuardaJanelaEm(pastaDaJanela);
 
     int status = 0;
     std::string linha;

@@ -1,17 +1,15 @@
 #include "ui/CopiaGrafico.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QPushButton>
 #include <QShortcut>
 
 #include "plataforma/Separadores.h"
 #include "plot/Resumo.h"
+#include "ui/AreaDeTransferencia.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/Leitor.h"
 #include "ui/Principal.h"
@@ -41,6 +39,7 @@ protected:
         TFormPrincipal* janela = &janela_;
         QAction* item = menu->addAction(QStringLiteral("&Copiar imagem"), janela,
                                         [janela] { CopiaGrafico(*janela); });
+        AcrescentaItensDaCopia(*menu, *janela);
         // Gone once closed; deleted later, so the chosen item still runs.
         connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
         // Opened from the keyboard, the item is ready for Enter.
@@ -94,9 +93,6 @@ QString LinhaDoLancamento(TFormPrincipal& janela) {
 
 void CopiaGrafico(TFormPrincipal& janela) {
     if (!GraficoMostrado(janela)) return;
-    auto* dados = new QMimeData;
-    dados->setImageData(ImagemDaAreaDoGrafico(janela));
-    dados->setText(LinhaDoLancamento(janela));
-    QGuiApplication::clipboard()->setMimeData(dados);
+    PoeNaAreaDeTransferencia(ImagemDaAreaDoGrafico(janela), LinhaDoLancamento(janela));
     if (Leitor().Confirma) Leitor().Confirma(janela, TConfirmacao::GraficoCopiado);
 }
