@@ -10,7 +10,7 @@ const ARQUIVOS = [
   'pagina.js',
   'kopla-tamanhos.js',
   'kopla.js',
-  'kopla.wasm',
+  'kopla.wasm.gz',
   'manifest.webmanifest',
   'kopla.svg',
   'kopla-32.png',
