@@ -2,9 +2,10 @@
 """The page and its program in the real browser: headless Chromium, driven through the DevTools
 protocol, with keys and clicks as a user gives them, and pixels read from what the page shows.
 
-Usage: testa_pagina.py (--pagina DIR | --url URL) --referencias DIR CASE...
+Usage: testa_pagina.py (--pagina DIR | --url URL [--pagina DIR]) --referencias DIR CASE...
   DIR of the page: the folder this script serves on 127.0.0.1 (build-web/pagina); or the URL of a
-  server that serves it (the package test: python3 -m http.server in the unpacked zip).
+  server that serves it (the package test: python3 -m http.server in the unpacked zip), with the
+  folder it serves for the cases that read the files' sizes (transferencia).
   The references: the Linux amd64 program's own window for the same launches (referencias.py).
 Cases: lancamento separador recusa avisos limpar_sobre_sair projetor zoom copia offline carregando
        transferencia servidor_gzip do_disco sem_webgl sem_wasm sem_descompressao (all: every one).
