@@ -1,4 +1,4 @@
-// The page around the program: loads kopla.js and kopla.wasm.gz (the program compressed, so that
+// The page around the program: loads kopla.js.gz and kopla.wasm.gz (the program compressed, so that
 // any server sends a third of its size) with a progress bar, starts the
 // program in the #tela container, and offers the program what it asks of the page (the
 // functions Module.kopla*: the browser window's room, the window's size, the announcements for a
@@ -18,7 +18,7 @@
   const copia = $('copia');
   const copiaTexto = $('copia-texto');
   const tamanhos = window.KOPLA_TAMANHOS || {};
-  const PROGRAMA = 'kopla.wasm.gz';
+  const descomprimidos = window.KOPLA_TAMANHOS_DESCOMPRIMIDOS || {};
 
   // What the tests and the start-time measurement read.
   const estado = (window.kopla = {
@@ -29,7 +29,8 @@
     copias: [], // the outcome of each copy: 'copiada', or the browser's refusal
     erro: null,
     zoomMudou: false, // the browser's zoom changed after the start (the page's notice)
-    programa: null, // 'descomprimido na página', or 'já descomprimido' (the server sent it gzip-encoded)
+    // Each .gz file: decompressed 'na página', or 'pelo navegador' (the server sent it gzip-encoded).
+    descompressao: {},
   });
 
   function mostraFalta(paragrafos) {
@@ -83,26 +84,13 @@
     }
   }
 
-  // A file's body as a stream that counts what passes.
-  async function busca(nome) {
-    const resposta = await fetch(nome);
-    if (!resposta.ok) throw new Error(`${nome}: ${resposta.status} ${resposta.statusText}`);
-    let n = 0;
-    const contador = new TransformStream({
-      transform(pedaco, controle) {
-        n += pedaco.byteLength;
-        progresso(nome, n);
-        controle.enqueue(pedaco);
-      },
-    });
-    return new Response(resposta.body.pipeThrough(contador), { headers: resposta.headers });
-  }
-
-  // The program as it is decompressed, while it arrives. A server that sends kopla.wasm.gz with
-  // Content-Encoding: gzip has the browser decompress it already: gzip's first bytes (1f 8b) tell.
-  async function buscaPrograma() {
-    const resposta = await fetch(PROGRAMA);
-    if (!resposta.ok) throw new Error(`${PROGRAMA}: ${resposta.status} ${resposta.statusText}`);
+  // A file of the page, compressed beforehand (NOME.gz), as it is decompressed while it arrives;
+  // the bar counts the bytes received. A server that sends a .gz with Content-Encoding: gzip has
+  // the browser decompress it already: gzip's first bytes (1f 8b) tell.
+  async function busca(nome, tipo) {
+    const arquivo = `${nome}.gz`;
+    const resposta = await fetch(arquivo);
+    if (!resposta.ok) throw new Error(`${arquivo}: ${resposta.status} ${resposta.statusText}`);
     const leitor = resposta.body.getReader();
     let inicio = new Uint8Array(0);
     while (inicio.length < 2) {
@@ -114,13 +102,13 @@
       inicio = junto;
     }
     const gzip = inicio[0] === 0x1f && inicio[1] === 0x8b;
-    // Decompressed by the browser, the bytes counted are the program's own.
-    if (!gzip && window.KOPLA_TAMANHO_DO_PROGRAMA) tamanhos[PROGRAMA] = window.KOPLA_TAMANHO_DO_PROGRAMA;
-    estado.programa = gzip ? 'descomprimido na página' : 'já descomprimido';
+    // Decompressed by the browser, the bytes counted are the file's own.
+    if (!gzip && descomprimidos[arquivo]) tamanhos[arquivo] = descomprimidos[arquivo];
+    estado.descompressao[arquivo] = gzip ? 'na página' : 'pelo navegador';
     let n = 0;
     const conta = (pedaco) => {
       n += pedaco.byteLength;
-      progresso(PROGRAMA, n);
+      progresso(arquivo, n);
     };
     conta(inicio);
     const corpo = new ReadableStream({
@@ -140,8 +128,8 @@
         return leitor.cancel(motivo);
       },
     });
-    const programa = gzip ? corpo.pipeThrough(new DecompressionStream('gzip')) : corpo;
-    return new Response(programa, { headers: { 'Content-Type': 'application/wasm' } });
+    return new Response(gzip ? corpo.pipeThrough(new DecompressionStream('gzip')) : corpo,
+      { headers: { 'Content-Type': tipo } });
   }
 
   async function compila(resposta) {
@@ -332,8 +320,8 @@
     try {
       etapa.textContent = 'Carregando o programa…';
       [fonte, modulo] = await Promise.all([
-        busca('kopla.js').then((r) => r.text()),
-        buscaPrograma().then(compila),
+        busca('kopla.js', 'text/javascript').then((r) => r.text()),
+        busca('kopla.wasm', 'application/wasm').then(compila),
       ]);
     } catch (erro) {
       estado.erro = String(erro);

@@ -9,7 +9,7 @@ const ARQUIVOS = [
   'pagina.css',
   'pagina.js',
   'kopla-tamanhos.js',
-  'kopla.js',
+  'kopla.js.gz',
   'kopla.wasm.gz',
   'manifest.webmanifest',
   'kopla.svg',

@@ -650,7 +650,7 @@ def sem_suporte(args, extras, falta, antes=None):
         tela = c.b.avalia("!document.getElementById('tela').hidden")
         if not texto or falta not in texto or tela:
             raise cdp.Falha(f"without {falta}: message {texto!r}, window shown {tela}")
-        programa = [p for p in c.servidor.pedidos if "/kopla.wasm" in p or p.endswith("/kopla.js")]
+        programa = [p for p in c.servidor.pedidos if "/kopla.wasm" in p or "/kopla.js" in p]
         if programa:
             raise cdp.Falha(f"without {falta} the page still loaded the program: {programa}")
         print(f"without {falta}:", texto.replace("\n", " "))
@@ -658,7 +658,7 @@ def sem_suporte(args, extras, falta, antes=None):
         c.fecha()
 
 
-PROGRAMA = "kopla.wasm.gz"
+PROGRAMA = ("kopla.js.gz", "kopla.wasm.gz")  # the program, compressed beforehand
 
 
 def transferidos(b, segundos=30):
@@ -680,7 +680,10 @@ def transferidos(b, segundos=30):
             nome = url.split("?")[0].rsplit("/", 1)[1] or "index.html"
             if pedido in recebidos and nome not in arquivos:
                 arquivos[nome] = (recebidos[pedido], cabecalhos[pedido])
-        if PROGRAMA in arquivos or time.time() > limite:
+        if all(n in arquivos for n in PROGRAMA) or time.time() > limite:
+            faltam = [n for n in PROGRAMA if n not in arquivos]
+            if faltam:
+                raise cdp.Falha(f"no {faltam} among the files received: {sorted(arquivos)}")
             return arquivos
         b.recebe_eventos(0.2)
 
@@ -710,62 +713,60 @@ def lancamento_de_referencia(c, args, o_que):
 
 def transferencia(args):
     """Served plain (as python3 -m http.server serves: no compression of its own), the browser
-    receives the program's gzip size, not its raw one, and nothing but the page's folder; the
-    page decompresses it, the bar counts the compressed bytes, and the typed launch is the amd64
-    window's, pixel for pixel."""
+    receives the program at its gzip size, not its raw one, and nothing but the page's folder;
+    the page decompresses it, the bar counts the compressed bytes, and the typed launch is the
+    amd64 window's, pixel for pixel."""
     if not args.pagina:
         raise cdp.Falha("transferencia reads the page's folder: --pagina")
-    gz = os.path.getsize(os.path.join(args.pagina, PROGRAMA))
     pasta = sum(os.path.getsize(os.path.join(args.pagina, n)) for n in os.listdir(args.pagina))
     c = Caso(args)
     try:
         c.abre()
         arquivos = transferidos(c.b)
-        if PROGRAMA not in arquivos:
-            raise cdp.Falha(f"no {PROGRAMA} among the files received: {sorted(arquivos)}")
-        recebido, cabecalhos = arquivos[PROGRAMA]
-        if "content-encoding" in cabecalhos:
-            raise cdp.Falha(f"the plain server sent Content-Encoding {cabecalhos['content-encoding']}")
-        # The file itself and its response's headers, no more.
-        if not gz <= recebido <= gz + 2048:
-            raise cdp.Falha(f"{PROGRAMA}: {recebido} bytes received, the file is {gz}")
+        for nome in PROGRAMA:
+            gz = os.path.getsize(os.path.join(args.pagina, nome))
+            recebido, cabecalhos = arquivos[nome]
+            if "content-encoding" in cabecalhos:
+                raise cdp.Falha(f"{nome}: the plain server sent Content-Encoding "
+                                f"{cabecalhos['content-encoding']}")
+            # The file itself and its response's headers, no more.
+            if not gz <= recebido <= gz + 2048:
+                raise cdp.Falha(f"{nome}: {recebido} bytes received, the file is {gz}")
         total = sum(n for n, _ in arquivos.values())
-        if total > pasta + 16384 or any(n.endswith(".wasm") for n in arquivos):
+        crus = [n for n in arquivos if n.endswith((".wasm", ".js")) and n.startswith("kopla.")]
+        if total > pasta + 16384 or crus:
             raise cdp.Falha(f"{total} bytes received, the page's folder is {pasta}: {sorted(arquivos)}")
-        forma = c.b.avalia("kopla.programa")
-        if forma != "descomprimido na página":
-            raise cdp.Falha(f"the program was {forma!r}, not decompressed by the page")
-        tamanhos = c.b.avalia("KOPLA_TAMANHOS")
-        texto = barra_cheia(c, sum(tamanhos.values()))
-        bruto = c.b.avalia("KOPLA_TAMANHO_DO_PROGRAMA")
-        print(f"received: {PROGRAMA} {recebido} bytes (the raw program is {bruto}), all files "
-              f"{total}; bar: {texto}")
+        forma = c.b.avalia("kopla.descompressao")
+        if forma != {n: "na página" for n in PROGRAMA}:
+            raise cdp.Falha(f"not decompressed by the page: {forma}")
+        texto = barra_cheia(c, sum(c.b.avalia("KOPLA_TAMANHOS").values()))
+        bruto = sum(c.b.avalia("KOPLA_TAMANHOS_DESCOMPRIMIDOS").values())
+        recebidos = ", ".join(f"{n} {arquivos[n][0]} bytes" for n in PROGRAMA)
+        print(f"received: {recebidos} (the program raw: {bruto}); all files {total}; bar: {texto}")
         lancamento_de_referencia(c, args, "served plain")
     finally:
         c.fecha()
 
 
 def servidor_gzip(args):
-    """A server that sends kopla.wasm.gz with Content-Encoding: gzip (Apache's AddEncoding): the
-    browser hands the page the decompressed program, which the page sees by its first bytes and
-    does not decompress again; the bar counts the program's own bytes; the typed launch is the
-    amd64 window's."""
+    """A server that sends each .gz with Content-Encoding: gzip (Apache's AddEncoding): the browser
+    hands the page the decompressed program, which the page sees by its first bytes and does not
+    decompress again; the bar counts the program's own bytes; the typed launch is the amd64
+    window's."""
     c = Caso(args, codificacao="gz")
     try:
         c.abre()
         arquivos = transferidos(c.b)
-        if PROGRAMA not in arquivos:
-            raise cdp.Falha(f"no {PROGRAMA} among the files received: {sorted(arquivos)}")
-        recebido, cabecalhos = arquivos[PROGRAMA]
-        if cabecalhos.get("content-encoding") != "gzip":
-            raise cdp.Falha(f"the server did not send {PROGRAMA} gzip-encoded: {cabecalhos}")
-        forma = c.b.avalia("kopla.programa")
-        if forma != "já descomprimido":
-            raise cdp.Falha(f"the program was {forma!r}, not taken as decompressed by the browser")
-        total = c.b.avalia("KOPLA_TAMANHOS['kopla.js'] + KOPLA_TAMANHO_DO_PROGRAMA")
-        texto = barra_cheia(c, total)
-        print(f"received: {PROGRAMA} {recebido} bytes, Content-Encoding gzip, "
-              f"{cabecalhos.get('content-type')}; bar: {texto}")
+        for nome in PROGRAMA:
+            if arquivos[nome][1].get("content-encoding") != "gzip":
+                raise cdp.Falha(f"the server did not send {nome} gzip-encoded: {arquivos[nome][1]}")
+        forma = c.b.avalia("kopla.descompressao")
+        if forma != {n: "pelo navegador" for n in PROGRAMA}:
+            raise cdp.Falha(f"not taken as decompressed by the browser: {forma}")
+        texto = barra_cheia(c, sum(c.b.avalia("KOPLA_TAMANHOS_DESCOMPRIMIDOS").values()))
+        recebidos = ", ".join(f"{n} {arquivos[n][0]} bytes as {arquivos[n][1].get('content-type')}"
+                              for n in PROGRAMA)
+        print(f"received, Content-Encoding gzip: {recebidos}; bar: {texto}")
         lancamento_de_referencia(c, args, "Content-Encoding gzip")
     finally:
         c.fecha()
