@@ -32,8 +32,14 @@ mkdir -p "$dir/home"
 printf 'pcm.!default { type null }\n' >"$dir/home/.asoundrc"
 export HOME="$dir/home" XDG_CONFIG_HOME="$dir/home/.config" XDG_CACHE_HOME="$dir/home/.cache" \
     XDG_DATA_HOME="$dir/home/.local/share" XDG_RUNTIME_DIR="$dir/runtime" DISPLAY
-dbus-run-session -- /usr/bin/python3 "$aqui/orca_pagina.py" "$pagina" "$dir" 2>"$dir/sessao.log"
-status=$?
+dbus-run-session -- /usr/bin/python3 "$aqui/orca_pagina.py" "$pagina" "$dir" 2>"$dir/sessao.log" |
+    tee "$dir/resultado.txt"
+status=${PIPESTATUS[0]}
+# A run that ended well but never reached its last line (an empty or cut script) checked nothing.
+if [ $status -eq 0 ] && ! grep -q '^PASS: ' "$dir/resultado.txt"; then
+    echo "FAIL: orca_pagina.py ended without its closing line: nothing was checked"
+    status=1
+fi
 cp "$dir/fala.txt" "$PWD/navegador-orca-fala.txt" 2>/dev/null
 if [ $status -ne 0 ]; then
     for log in "$dir"/*.log; do

@@ -122,10 +122,25 @@ def principal():
                  "document.querySelector('h1').setAttribute('tabindex', '-1'); "
                  "document.querySelector('h1').focus(); setTimeout(() => c.focus(), 500); })()")
         ouve("the window", "Janela do KOPLA – Balistrel", marca)
-        caso.clica(*t.CAMPO_ANGULO)
         marca = len(falas())
-        b.digita("a")
-        ouve("a refused key", "Digite só algarismos", marca)
+        # What is heard here is the page's live region; on a loaded machine the first key can
+        # reach the program before the click has put its focus in the field, and then nothing is
+        # refused: the key is sent again until the page has announced the refusal.
+        for tentativa in range(3):
+            caso.clica(*t.CAMPO_ANGULO)
+            time.sleep(0.5)
+            b.digita("a")
+            try:
+                b.espera("document.getElementById('anuncio').textContent"
+                         ".includes('Digite só algarismos')", 10, "the refusal announced")
+                break
+            except cdp.Falha:
+                print(f"the key after the click was not refused (try {tentativa + 1}); again")
+        try:
+            ouve("a refused key", "Digite só algarismos", marca)
+        except cdp.Falha as falha:
+            regiao = b.avalia("document.getElementById('anuncio').textContent")
+            raise cdp.Falha(f"{falha}; the page's live region held {regiao!r}") from None
         time.sleep(6)  # the balloon's time
         marca = len(falas())
         caso.digita_lancamento("45", "20")
