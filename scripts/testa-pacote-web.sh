@@ -2,7 +2,8 @@
 # The browser's package as a school's server gives it: build-web/kopla-<version>-web.zip (make web)
 # unpacked into a fresh folder, its files checked, served on 127.0.0.1 by python3 -m http.server
 # (what the README tells a teacher to try it with), and the typed 45° / 20 m/s / 98 launch in
-# headless Chromium against the Linux amd64 program's own window (tests/navegador/).
+# headless Chromium against the Linux amd64 program's own window (tests/navegador/), the program
+# received at its gzip size.
 # Environment: BUILD_WEB (build-web). Exit status: 0 passed, 1 failed, 77 skipped (no Chromium).
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
@@ -24,7 +25,7 @@ termina() {
 trap termina EXIT
 unzip -q "$zip" -d "$trabalho/escola" || falha "unzip $zip"
 pasta=$trabalho/escola/$nome
-esperados="index.html kopla-32.png kopla-tamanhos.js kopla.js kopla.svg kopla.wasm manifest.webmanifest pagina.css pagina.js sw.js"
+esperados="index.html kopla-32.png kopla-tamanhos.js kopla.js.gz kopla.svg kopla.wasm.gz manifest.webmanifest pagina.css pagina.js sw.js"
 obtidos=$(cd "$pasta" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 [ "$obtidos" = "$esperados" ] || falha "the package holds: $obtidos; expected: $esperados"
 # No resource from another site: the folder alone is the whole page.
@@ -40,8 +41,9 @@ for _ in $(seq 50); do
 done
 bash tests/navegador/referencias.sh "${KOPLA_CENARIOS_NATIVO:-$PWD/build/tools/kopla-cenarios}" \
     "$trabalho/referencias" || falha "the amd64 references"
-/usr/bin/python3 tests/navegador/testa_pagina.py --url "http://127.0.0.1:$porta/" \
-    --referencias "$trabalho/referencias" --saida "$build" lancamento
+# transferencia: the bytes the browser received are the folder's, the program's at its gzip size.
+/usr/bin/python3 tests/navegador/testa_pagina.py --url "http://127.0.0.1:$porta/" --pagina "$pasta" \
+    --referencias "$trabalho/referencias" --saida "$build" lancamento transferencia
 status=$?
-[ "$status" -eq 0 ] && echo "PASS: the package, served by python3 -m http.server, draws the amd64 plot"
+[ "$status" -eq 0 ] && echo "PASS: the package, served by python3 -m http.server, sends the program at its gzip size and draws the amd64 plot"
 exit "$status"

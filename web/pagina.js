@@ -1,4 +1,5 @@
-// The page around the program: loads kopla.js and kopla.wasm with a progress bar, starts the
+// The page around the program: loads kopla.js.gz and kopla.wasm.gz (the program compressed, so that
+// any server sends a third of its size) with a progress bar, starts the
 // program in the #tela container, and offers the program what it asks of the page (the
 // functions Module.kopla*: the browser window's room, the window's size, the announcements for a
 // screen reader, the copy of the picture and its download, the end of the program).
@@ -17,6 +18,7 @@
   const copia = $('copia');
   const copiaTexto = $('copia-texto');
   const tamanhos = window.KOPLA_TAMANHOS || {};
+  const descomprimidos = window.KOPLA_TAMANHOS_DESCOMPRIMIDOS || {};
 
   // What the tests and the start-time measurement read.
   const estado = (window.kopla = {
@@ -27,6 +29,8 @@
     copias: [], // the outcome of each copy: 'copiada', or the browser's refusal
     erro: null,
     zoomMudou: false, // the browser's zoom changed after the start (the page's notice)
+    // Each .gz file: decompressed 'na página', or 'pelo navegador' (the server sent it gzip-encoded).
+    descompressao: {},
   });
 
   function mostraFalta(paragrafos) {
@@ -43,10 +47,15 @@
     estado.etapa = 'falta';
   }
 
-  // Qt draws with WebGL; the program is WebAssembly.
+  // Qt draws with WebGL; the program is WebAssembly, and comes gzip-compressed.
   function faltaNoNavegador() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
       return 'WebAssembly';
+    try {
+      new DecompressionStream('gzip');
+    } catch (e) {
+      return 'DecompressionStream';
+    }
     try {
       const c = document.createElement('canvas');
       if (!(window.WebGLRenderingContext && (c.getContext('webgl') || c.getContext('experimental-webgl'))))
@@ -75,25 +84,57 @@
     }
   }
 
-  // A file's body as a stream that counts what passes.
-  async function busca(nome) {
-    const resposta = await fetch(nome);
-    if (!resposta.ok) throw new Error(`${nome}: ${resposta.status} ${resposta.statusText}`);
+  // A file of the page, compressed beforehand (NOME.gz), as it is decompressed while it arrives;
+  // the bar counts the bytes received. A server that sends a .gz with Content-Encoding: gzip has
+  // the browser decompress it already: gzip's first bytes (1f 8b) tell.
+  async function busca(nome, tipo) {
+    const arquivo = `${nome}.gz`;
+    const resposta = await fetch(arquivo);
+    if (!resposta.ok) throw new Error(`${arquivo}: ${resposta.status} ${resposta.statusText}`);
+    const leitor = resposta.body.getReader();
+    let inicio = new Uint8Array(0);
+    while (inicio.length < 2) {
+      const { done, value } = await leitor.read();
+      if (done) break;
+      const junto = new Uint8Array(inicio.length + value.length);
+      junto.set(inicio);
+      junto.set(value, inicio.length);
+      inicio = junto;
+    }
+    const gzip = inicio[0] === 0x1f && inicio[1] === 0x8b;
+    // Decompressed by the browser, the bytes counted are the file's own.
+    if (!gzip && descomprimidos[arquivo]) tamanhos[arquivo] = descomprimidos[arquivo];
+    estado.descompressao[arquivo] = gzip ? 'na página' : 'pelo navegador';
     let n = 0;
-    const contador = new TransformStream({
-      transform(pedaco, controle) {
-        n += pedaco.byteLength;
-        progresso(nome, n);
-        controle.enqueue(pedaco);
+    const conta = (pedaco) => {
+      n += pedaco.byteLength;
+      progresso(arquivo, n);
+    };
+    conta(inicio);
+    const corpo = new ReadableStream({
+      start(controle) {
+        if (inicio.length) controle.enqueue(inicio);
+      },
+      async pull(controle) {
+        const { done, value } = await leitor.read();
+        if (done) {
+          controle.close();
+          return;
+        }
+        conta(value);
+        controle.enqueue(value);
+      },
+      cancel(motivo) {
+        return leitor.cancel(motivo);
       },
     });
-    return new Response(resposta.body.pipeThrough(contador), { headers: resposta.headers });
+    return new Response(gzip ? corpo.pipeThrough(new DecompressionStream('gzip')) : corpo,
+      { headers: { 'Content-Type': tipo } });
   }
 
   async function compila(resposta) {
-    // Compiled while it arrives where the server names the type; otherwise once whole.
-    if (WebAssembly.compileStreaming && (resposta.headers.get('Content-Type') || '').startsWith('application/wasm'))
-      return WebAssembly.compileStreaming(resposta);
+    // Compiled while it arrives; a browser without compileStreaming, once whole.
+    if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(resposta);
     return WebAssembly.compile(await resposta.arrayBuffer());
   }
 
@@ -251,6 +292,15 @@
       return;
     }
     const semSuporte = faltaNoNavegador();
+    if (semSuporte === 'DecompressionStream') {
+      mostraFalta([
+        'Este navegador não tem DecompressionStream (descompressão de dados), de que o KOPLA – ' +
+          'Balistrel precisa para funcionar na página: o programa vem comprimido.',
+        'Atualize o navegador (Chrome ou Edge 80, Firefox 113, Safari 16.4 ou mais novos), ou instale ' +
+          'a versão para computador (Windows ou Linux).',
+      ]);
+      return;
+    }
     if (semSuporte) {
       mostraFalta([
         `Este navegador não tem ${semSuporte === 'WebGL' ? 'WebGL (desenho acelerado)' : 'WebAssembly'}, ` +
@@ -270,8 +320,8 @@
     try {
       etapa.textContent = 'Carregando o programa…';
       [fonte, modulo] = await Promise.all([
-        busca('kopla.js').then((r) => r.text()),
-        busca('kopla.wasm').then(compila),
+        busca('kopla.js', 'text/javascript').then((r) => r.text()),
+        busca('kopla.wasm', 'application/wasm').then(compila),
       ]);
     } catch (erro) {
       estado.erro = String(erro);

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
-"""The page's transfer and start time in headless Chromium: the files' sizes (plain, gzip -9,
-brotli -q 11), and the time from navigation to the first drawn window at 10 Mbit/s (DevTools
+"""The page's transfer and start time in headless Chromium: the files' sizes as each server sends
+them (plain; gzip -9 or brotli -q 11 by the server, which sends a file already compressed, the
+program's kopla.wasm.gz, as it is), and the time from navigation to the first drawn window at 10 Mbit/s (DevTools
 network emulation, 20 ms latency) with an empty cache, served plain (python3 -m http.server)
 and compressed, then again from the service worker. Prints a Markdown table.
 
@@ -47,10 +48,10 @@ def mede(pagina, codificacao, vezes):
             limite = time.time() + 120
             while not b.avalia("""caches.keys().then(async (nomes) => { for (const n of nomes) {
                     const ks = await (await caches.open(n)).keys();
-                    if (ks.some((r) => r.url.endsWith('/kopla.wasm'))) return true; } return false; })""",
+                    if (ks.some((r) => r.url.endsWith('/kopla.wasm.gz'))) return true; } return false; })""",
                                promessa=True):
                 if time.time() > limite:
-                    raise cdp.Falha("kopla.wasm not kept by the service worker")
+                    raise cdp.Falha("kopla.wasm.gz not kept by the service worker")
                 time.sleep(0.5)
             b.vai(s.url + "index.html", espera_carga=False)
             sw.append(desenhada(b))
@@ -65,8 +66,11 @@ def tamanhos(pagina):
     total = [0, 0, 0]
     for nome in sorted(os.listdir(pagina)):
         dados = open(os.path.join(pagina, nome), "rb").read()
-        g = len(servidor.comprime(dados, "gzip"))
-        br = len(servidor.comprime(dados, "br")) if servidor.tem_brotli() else 0
+        if nome.endswith(servidor.JA_COMPRIMIDOS):
+            g = br = len(dados)
+        else:
+            g = len(servidor.comprime(dados, "gzip"))
+            br = len(servidor.comprime(dados, "br")) if servidor.tem_brotli() else 0
         linhas.append((nome, len(dados), g, br))
         total = [total[0] + len(dados), total[1] + g, total[2] + br]
     linhas.append(("total", *total))

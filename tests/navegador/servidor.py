@@ -1,7 +1,9 @@
 """A static web server on 127.0.0.1 for the page's tests, in a thread of the test: the types a
 school's server gives (application/wasm, application/manifest+json), optionally each file
-gzip- or brotli-compressed as a server configured for it would send it, and a stop that takes the
-page's network away (the offline start)."""
+gzip- or brotli-compressed as a server configured for it would send it (a file already compressed,
+.gz or .png, as it is), or each .gz file sent with Content-Encoding: gzip and the type of the name
+without .gz (codificacao "gz", as Apache's AddEncoding does), and a stop that takes the page's
+network away (the offline start)."""
 import functools
 import gzip
 import http.server
@@ -19,6 +21,9 @@ TIPOS = {
     ".html": "text/html; charset=utf-8",
     ".css": "text/css",
 }
+
+
+JA_COMPRIMIDOS = (".gz", ".png")
 
 
 def comprime(dados, codificacao):
@@ -50,16 +55,22 @@ class Manipulador(http.server.SimpleHTTPRequestHandler):
         if os.path.isdir(caminho):
             caminho = os.path.join(caminho, "index.html")
         self.contagem.append(self.path)
+        if self.codificacao == "gz" and caminho.endswith(".gz") and os.path.isfile(caminho):
+            with open(caminho, "rb") as f:
+                return self.envia(f.read(), self.guess_type(caminho[:-3]), "gzip")
         aceita = self.headers.get("Accept-Encoding", "")
-        if not self.codificacao or self.codificacao not in aceita or not os.path.isfile(caminho):
+        if (self.codificacao not in ("gzip", "br") or self.codificacao not in aceita
+                or not os.path.isfile(caminho) or caminho.endswith(JA_COMPRIMIDOS)):
             return super().do_GET()
         if caminho not in self.cache:
             with open(caminho, "rb") as f:
                 self.cache[caminho] = comprime(f.read(), self.codificacao)
-        corpo = self.cache[caminho]
+        self.envia(self.cache[caminho], self.guess_type(caminho), self.codificacao)
+
+    def envia(self, corpo, tipo, codificacao):
         self.send_response(200)
-        self.send_header("Content-Type", self.guess_type(caminho))
-        self.send_header("Content-Encoding", self.codificacao)
+        self.send_header("Content-Type", tipo)
+        self.send_header("Content-Encoding", codificacao)
         self.send_header("Content-Length", str(len(corpo)))
         self.end_headers()
         self.wfile.write(corpo)
@@ -74,10 +85,11 @@ class Servidor:
         cache = Servidor.comprimidos.setdefault(codificacao, {})
         # Compressed before any request, as a server that keeps compressed copies sends them: the
         # compression's own time is no part of a measured start.
-        if codificacao:
+        if codificacao in ("gzip", "br"):
             for nome in os.listdir(pasta):
                 caminho = os.path.join(os.path.abspath(pasta), nome)
-                if os.path.isfile(caminho) and caminho not in cache:
+                if (os.path.isfile(caminho) and caminho not in cache
+                        and not caminho.endswith(JA_COMPRIMIDOS)):
                     with open(caminho, "rb") as f:
                         cache[caminho] = comprime(f.read(), codificacao)
         pasta = os.path.abspath(pasta)

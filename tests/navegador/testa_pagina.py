@@ -2,12 +2,13 @@
 """The page and its program in the real browser: headless Chromium, driven through the DevTools
 protocol, with keys and clicks as a user gives them, and pixels read from what the page shows.
 
-Usage: testa_pagina.py (--pagina DIR | --url URL) --referencias DIR CASE...
+Usage: testa_pagina.py (--pagina DIR | --url URL [--pagina DIR]) --referencias DIR CASE...
   DIR of the page: the folder this script serves on 127.0.0.1 (build-web/pagina); or the URL of a
-  server that serves it (the package test: python3 -m http.server in the unpacked zip).
+  server that serves it (the package test: python3 -m http.server in the unpacked zip), with the
+  folder it serves for the cases that read the files' sizes (transferencia).
   The references: the Linux amd64 program's own window for the same launches (referencias.py).
 Cases: lancamento separador recusa avisos limpar_sobre_sair projetor zoom copia offline carregando
-       do_disco sem_webgl sem_wasm (all: every one).
+       transferencia servidor_gzip do_disco sem_webgl sem_wasm sem_descompressao (all: every one).
 Exit status: 0 passed, 1 failed, 77 skipped (no Chromium).
 """
 import argparse
@@ -578,10 +579,10 @@ def offline(args):
         limite = time.time() + 60
         while not c.b.avalia("""caches.keys().then(async (nomes) => {
               for (const n of nomes) { const ks = await (await caches.open(n)).keys();
-                if (ks.some((r) => r.url.endsWith('/kopla.wasm'))) return true; }
+                if (ks.some((r) => r.url.endsWith('/kopla.wasm.gz'))) return true; }
               return false; })""", promessa=True):
             if time.time() > limite:
-                raise cdp.Falha("the service worker did not keep kopla.wasm")
+                raise cdp.Falha("the service worker did not keep kopla.wasm.gz")
             time.sleep(0.5)
         erros = c.b.envia("Page.getInstallabilityErrors").get("installabilityErrors", [])
         if erros:
@@ -649,9 +650,124 @@ def sem_suporte(args, extras, falta, antes=None):
         tela = c.b.avalia("!document.getElementById('tela').hidden")
         if not texto or falta not in texto or tela:
             raise cdp.Falha(f"without {falta}: message {texto!r}, window shown {tela}")
-        if any(p.endswith("kopla.wasm") for p in c.servidor.pedidos):
-            raise cdp.Falha(f"without {falta} the page still loaded the program")
+        programa = [p for p in c.servidor.pedidos if "/kopla.wasm" in p or "/kopla.js" in p]
+        if programa:
+            raise cdp.Falha(f"without {falta} the page still loaded the program: {programa}")
         print(f"without {falta}:", texto.replace("\n", " "))
+    finally:
+        c.fecha()
+
+
+PROGRAMA = ("kopla.js.gz", "kopla.wasm.gz")  # the program, compressed beforehand
+
+
+def transferidos(b, segundos=30):
+    """What the browser received of each file of the page (DevTools' Network events): the URL's
+    last part -> (bytes on the wire, headers included; the response's headers). The first
+    response of each name."""
+    limite = time.time() + segundos
+    while True:
+        urls, cabecalhos, recebidos = {}, {}, {}
+        for e in b.eventos:
+            p = e["params"]
+            if e["method"] == "Network.responseReceived":
+                urls.setdefault(p["requestId"], p["response"]["url"])
+                cabecalhos.setdefault(p["requestId"], {k.lower(): v for k, v in p["response"]["headers"].items()})
+            elif e["method"] == "Network.loadingFinished":
+                recebidos.setdefault(p["requestId"], p["encodedDataLength"])
+        arquivos = {}
+        for pedido, url in urls.items():
+            nome = url.split("?")[0].rsplit("/", 1)[1] or "index.html"
+            if pedido in recebidos and nome not in arquivos:
+                arquivos[nome] = (recebidos[pedido], cabecalhos[pedido])
+        if all(n in arquivos for n in PROGRAMA) or time.time() > limite:
+            faltam = [n for n in PROGRAMA if n not in arquivos]
+            if faltam:
+                raise cdp.Falha(f"no {faltam} among the files received: {sorted(arquivos)}")
+            return arquivos
+        b.recebe_eventos(0.2)
+
+
+def barra_cheia(c, total):
+    """The progress bar ended full, against this total of bytes."""
+    barra = c.b.avalia("[document.getElementById('barra').value, document.getElementById('barra').max, "
+                       "document.getElementById('bytes').textContent]")
+    if barra[0] != barra[1] or barra[1] != total:
+        raise cdp.Falha(f"the progress bar ended at {barra[0]} of {barra[1]} ({barra[2]}), "
+                        f"not {total} of {total}")
+    return barra[2]
+
+
+def lancamento_de_referencia(c, args, o_que):
+    c.digita_lancamento("45", "20")
+    c.espera_grafico(lambda i: i.pixel(31, 380 - TOPO) == AMARELO, f"no trajectory ({o_que})")
+    exige_igual(c.estavel(), grafico_de(referencia(args, 1)), f"the plot of 45, 20, 98 ({o_que})",
+                args.saida)
+    janela = c.janela()
+    _, fora, primeiro = diferencas(janela, referencia(args, 1))
+    if fora:
+        janela.grava(os.path.join(args.saida, "janela.png"))
+        raise cdp.Falha(f"{o_que}: {fora} pixels of the window differ from the amd64 window's, "
+                        f"first {primeiro}")
+
+
+def transferencia(args):
+    """Served plain (as python3 -m http.server serves: no compression of its own), the browser
+    receives the program at its gzip size, not its raw one, and nothing but the page's folder;
+    the page decompresses it, the bar counts the compressed bytes, and the typed launch is the
+    amd64 window's, pixel for pixel."""
+    if not args.pagina:
+        raise cdp.Falha("transferencia reads the page's folder: --pagina")
+    pasta = sum(os.path.getsize(os.path.join(args.pagina, n)) for n in os.listdir(args.pagina))
+    c = Caso(args)
+    try:
+        c.abre()
+        arquivos = transferidos(c.b)
+        for nome in PROGRAMA:
+            gz = os.path.getsize(os.path.join(args.pagina, nome))
+            recebido, cabecalhos = arquivos[nome]
+            if "content-encoding" in cabecalhos:
+                raise cdp.Falha(f"{nome}: the plain server sent Content-Encoding "
+                                f"{cabecalhos['content-encoding']}")
+            # The file itself and its response's headers, no more.
+            if not gz <= recebido <= gz + 2048:
+                raise cdp.Falha(f"{nome}: {recebido} bytes received, the file is {gz}")
+        total = sum(n for n, _ in arquivos.values())
+        crus = [n for n in arquivos if n.endswith((".wasm", ".js")) and n.startswith("kopla.")]
+        if total > pasta + 16384 or crus:
+            raise cdp.Falha(f"{total} bytes received, the page's folder is {pasta}: {sorted(arquivos)}")
+        forma = c.b.avalia("kopla.descompressao")
+        if forma != {n: "na página" for n in PROGRAMA}:
+            raise cdp.Falha(f"not decompressed by the page: {forma}")
+        texto = barra_cheia(c, sum(c.b.avalia("KOPLA_TAMANHOS").values()))
+        bruto = sum(c.b.avalia("KOPLA_TAMANHOS_DESCOMPRIMIDOS").values())
+        recebidos = ", ".join(f"{n} {arquivos[n][0]} bytes" for n in PROGRAMA)
+        print(f"received: {recebidos} (the program raw: {bruto}); all files {total}; bar: {texto}")
+        lancamento_de_referencia(c, args, "served plain")
+    finally:
+        c.fecha()
+
+
+def servidor_gzip(args):
+    """A server that sends each .gz with Content-Encoding: gzip (Apache's AddEncoding): the browser
+    hands the page the decompressed program, which the page sees by its first bytes and does not
+    decompress again; the bar counts the program's own bytes; the typed launch is the amd64
+    window's."""
+    c = Caso(args, codificacao="gz")
+    try:
+        c.abre()
+        arquivos = transferidos(c.b)
+        for nome in PROGRAMA:
+            if arquivos[nome][1].get("content-encoding") != "gzip":
+                raise cdp.Falha(f"the server did not send {nome} gzip-encoded: {arquivos[nome][1]}")
+        forma = c.b.avalia("kopla.descompressao")
+        if forma != {n: "pelo navegador" for n in PROGRAMA}:
+            raise cdp.Falha(f"not taken as decompressed by the browser: {forma}")
+        texto = barra_cheia(c, sum(c.b.avalia("KOPLA_TAMANHOS_DESCOMPRIMIDOS").values()))
+        recebidos = ", ".join(f"{n} {arquivos[n][0]} bytes as {arquivos[n][1].get('content-type')}"
+                              for n in PROGRAMA)
+        print(f"received, Content-Encoding gzip: {recebidos}; bar: {texto}")
+        lancamento_de_referencia(c, args, "Content-Encoding gzip")
     finally:
         c.fecha()
 
@@ -683,8 +799,15 @@ def sem_wasm(args):
     sem_suporte(args, (), "WebAssembly", "delete globalThis.WebAssembly;")
 
 
+def sem_descompressao(args):
+    """Without DecompressionStream (an older browser; the page sees none), the same: the program
+    comes compressed and cannot be unpacked."""
+    sem_suporte(args, (), "DecompressionStream", "delete globalThis.DecompressionStream;")
+
+
 CASOS = {f.__name__: f for f in (lancamento, separador, recusa, avisos, limpar_sobre_sair, projetor,
-                                 zoom, copia, offline, carregando, do_disco, sem_webgl, sem_wasm)}
+                                 zoom, copia, offline, carregando, transferencia, servidor_gzip,
+                                 do_disco, sem_webgl, sem_wasm, sem_descompressao)}
 
 
 def main():
