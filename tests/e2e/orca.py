@@ -287,24 +287,8 @@ def prepara_orca():
     with open(os.path.join(preferencias, "user-settings.conf"), "w") as arquivo:
         json.dump({"general": geral, "pronunciations": {}, "keybindings": {},
                    "profiles": {"default": {"profile": ["Default", "default"]}}}, arquivo)
-    # Orca writes its log block by block; line by line it can be read while Orca runs. With
-    # --debug-file Orca logs every detail of every event, which slows it down on a loaded
-    # machine; what it says is logged at the information level, which is enough.
-    site = os.path.join(scratch, "site")
-    os.makedirs(site, exist_ok=True)
-    with open(os.path.join(site, "sitecustomize.py"), "w") as arquivo:
-        arquivo.write(
-            "import builtins, os, sys\n"
-            "_log = os.environ.get('KOPLA_ORCA_LOG')\n"
-            "_open = builtins.open\n"
-            "def _linha_a_linha(arquivo, modo='r', buffering=-1, *a, **k):\n"
-            "    if _log and buffering == -1 and 'w' in modo and arquivo == _log:\n"
-            "        buffering = 1\n"
-            "        debug = sys.modules.get('orca.debug')\n"
-            "        if debug is not None:\n"
-            "            debug.debugLevel = debug.LEVEL_INFO\n"
-            "    return _open(arquivo, modo, buffering, *a, **k)\n"
-            "builtins.open = _linha_a_linha\n")
+    # Orca's log line by line, at the information level (orca-site/sitecustomize.py).
+    site = os.path.join(os.path.dirname(os.path.abspath(__file__)), "orca-site")
     return preferencias, site
 
 

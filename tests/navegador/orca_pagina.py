@@ -75,22 +75,8 @@ def sessao():
     with open(os.path.join(preferencias, "user-settings.conf"), "w") as arquivo:
         json.dump({"general": geral, "pronunciations": {}, "keybindings": {},
                    "profiles": {"default": {"profile": ["Default", "default"]}}}, arquivo)
-    # Orca's log line by line, at the information level (what it says), as tests/e2e/orca.py.
-    site = os.path.join(scratch, "site")
-    os.makedirs(site)
-    with open(os.path.join(site, "sitecustomize.py"), "w") as arquivo:
-        arquivo.write(
-            "import builtins, os, sys\n"
-            "_log = os.environ.get('KOPLA_ORCA_LOG')\n"
-            "_open = builtins.open\n"
-            "def _linha_a_linha(arquivo, modo='r', buffering=-1, *a, **k):\n"
-            "    if _log and buffering == -1 and 'w' in modo and arquivo == _log:\n"
-            "        buffering = 1\n"
-            "        debug = sys.modules.get('orca.debug')\n"
-            "        if debug is not None:\n"
-            "            debug.debugLevel = debug.LEVEL_INFO\n"
-            "    return _open(arquivo, modo, buffering, *a, **k)\n"
-            "builtins.open = _linha_a_linha\n")
+    # Orca's log line by line, at the information level (what it says), as in tests/e2e/orca.py.
+    site = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e", "orca-site")
     inicia(["orca", "-u", preferencias, "--debug-file=" + log], PYTHONPATH=site,
            KOPLA_ORCA_LOG=log, LANG="pt_BR.UTF-8", LANGUAGE="pt_BR:pt")
     limite = time.time() + 60
