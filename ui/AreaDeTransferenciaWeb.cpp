@@ -8,10 +8,8 @@
 
 #include <QBuffer>
 #include <QByteArray>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMimeData>
 
 #include "ui/CopiaGrafico.h"
 #include "ui/Principal.h"
@@ -42,10 +40,7 @@ QByteArray Png(const QImage& imagem) {
 
 void PoeNaAreaDeTransferencia(const QImage& imagem, const QString& texto) {
     if (!NaPagina()) {
-        auto* dados = new QMimeData;
-        dados->setImageData(imagem);
-        dados->setText(texto);
-        QGuiApplication::clipboard()->setMimeData(dados);
+        PoeNaAreaDeTransferenciaDoQt(imagem, texto);
         return;
     }
     const QByteArray png = Png(imagem);
