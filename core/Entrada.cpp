@@ -2,7 +2,6 @@
 
 #include "aritmetica/Conversao.h"
 #include "aritmetica/Extendido.h"
-#include "plataforma/Caixas.h"
 
 namespace {
 
@@ -75,10 +74,7 @@ bool DadosValidos(float Angulo, float Velocidade, float Gravidade) {
 TEntrada LeDadosDeEntrada(const std::string& textoAngulo, const std::string& textoVelocidade,
                           int32_t gravidade, const TSeparadores& separadores, TLancamento& lanc) {
     // Only the text of length zero is empty; blanks are left to the conversion.
-    if (textoAngulo.empty() || textoVelocidade.empty()) {
-        MostraAviso(TextoFaltaDado);
-        return TEntrada::Vazia;
-    }
+    if (textoAngulo.empty() || textoVelocidade.empty()) return TEntrada::Vazia;
 
     // Each value is stored as soon as it is converted: a failure in the speed keeps the angle.
     lanc.Angulo = ArmazenaFloat(StrToFloat(textoAngulo, separadores.decimal));
@@ -88,7 +84,6 @@ TEntrada LeDadosDeEntrada(const std::string& textoAngulo, const std::string& tex
     static const TExtendido UmDecimo = TExtendido(1) / TExtendido(10);
     lanc.Gravidade = ArmazenaFloat(TExtendido(gravidade) * UmDecimo);
 
-    if (DadosValidos(lanc.Angulo, lanc.Velocidade, lanc.Gravidade)) return TEntrada::Aceita;
-    MostraAviso(TextoDadosInvalidos);
-    return TEntrada::Invalida;
+    return DadosValidos(lanc.Angulo, lanc.Velocidade, lanc.Gravidade) ? TEntrada::Aceita
+                                                                      : TEntrada::Invalida;
 }

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "aritmetica/Formato.h"
 #include "core/Lancamento.h"
-#include "plataforma/Separadores.h"
 
 // The texts of the input warnings (caption: TituloAviso).
 inline constexpr const char* TextoFaltaDado = "Você esqueceu de informar algum dado!";
@@ -44,9 +44,9 @@ std::optional<TCampo> PrimeiroForaDaFaixa(float Angulo, float Velocidade, float 
 
 enum class TEntrada { Aceita, Vazia, Invalida };
 
-// The input step. Empty angle or speed text: the first warning, nothing stored. Otherwise
+// The input step. Empty angle or speed text: Vazia (the first warning), nothing stored. Otherwise
 // converts and stores Angulo, Velocidade (throwing EConvertError or EOverflow, with what was
-// stored before the failure kept) and Gravidade = gravidade × 0.1, then tests them: the second
-// warning when DadosValidos refuses.
+// stored before the failure kept) and Gravidade = gravidade × 0.1, then tests them: Invalida (the
+// second warning) when DadosValidos refuses. It shows nothing: the session words the warnings.
 TEntrada LeDadosDeEntrada(const std::string& textoAngulo, const std::string& textoVelocidade,
                           int32_t gravidade, const TSeparadores& separadores, TLancamento& lanc);

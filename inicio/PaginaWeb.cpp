@@ -22,7 +22,7 @@
 #include "ui/Leitor.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"
-#include "ui/acessivel/TextoDoGrafico.h"
+#include "plot/TextoDoGrafico.h"
 
 // clang-format off
 EM_JS(void, kopla_tamanho_da_janela, (int largura, int altura), {

@@ -32,11 +32,20 @@ TMostraCaixa DefineMostraCaixa(TMostraCaixa mostra) {
     return std::exchange(Seam(), std::move(mostra));
 }
 
+TCaixa CaixaDeAviso(const std::string& texto) {
+    return {TituloAviso, texto, TIcone::Aviso};
+}
+
 void MostraAviso(const std::string& texto) {
-    MostraCaixa({TituloAviso, texto, TIcone::Aviso});
+    MostraCaixa(CaixaDeAviso(texto));
 }
 
 void MostraErro(const std::string& mensagem, const std::string& citado) {
+    MostraCaixa(CaixaDeErro(mensagem, citado, Titulo()));
+}
+
+TCaixa CaixaDeErro(const std::string& mensagem, const std::string& citado,
+                   const std::string& titulo) {
     std::string texto = mensagem;
     if (!texto.empty() && static_cast<unsigned char>(texto.back()) > '.') texto += '.';
     std::string exibido;
@@ -45,7 +54,7 @@ void MostraErro(const std::string& mensagem, const std::string& citado) {
         exibido = texto;
         exibido.replace(onde, aspas.size(), "'\u2068" + citado + "\u2069'");
     }
-    MostraCaixa({Titulo(), texto, TIcone::Erro, exibido});
+    return {titulo, texto, TIcone::Erro, exibido};
 }
 
 void DefineTituloAplicacao(const std::string& titulo) {

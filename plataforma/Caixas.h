@@ -28,7 +28,14 @@ TMostraCaixa DefineMostraCaixa(TMostraCaixa mostra);
 inline constexpr const char* TituloAviso = "Erro na Entrada de Dados";
 
 // The program's warning box: caption "Erro na Entrada de Dados", warning icon, OK.
+TCaixa CaixaDeAviso(const std::string& texto);
 void MostraAviso(const std::string& texto);
+
+// The error box for an error that escaped a command: `titulo` (the application's) as caption,
+// error icon, OK; a full stop is appended when the message's last character comes after ".".
+// `citado`, the user's text that the message quotes between apostrophes, is shown isolated.
+TCaixa CaixaDeErro(const std::string& mensagem, const std::string& citado,
+                   const std::string& titulo);
 
 // The error box for an error that escaped a handler: the application's title as caption,
 // error icon, OK; a full stop is appended when the message's last character comes after ".".

@@ -6,9 +6,8 @@
 #include "aritmetica/Extendido.h"
 #include "aritmetica/Formato.h"
 #include "aritmetica/Truncagem.h"
-#include "plataforma/Separadores.h"
 
-void MostraTempoEEscala(TTextos& textos, const TLancamento& lanc) {
+void MostraTempoEEscala(TTextos& textos, const TLancamento& lanc, const TSeparadores& separadores) {
     if (lanc.Gravidade > 0.0f) {
         // Each step keeps the float32 of the extended product; the unit is chosen on that value,
         // before the number is cut to three decimals.
@@ -27,7 +26,7 @@ void MostraTempoEEscala(TTextos& textos, const TLancamento& lanc) {
                 }
             }
         }
-        textos.Paineis[1] = FormataResultado(x, Separadores()) + unidade;
+        textos.Paineis[1] = FormataResultado(x, separadores) + unidade;
         textos.Paineis[4] = IntToStr(lanc.EscalaMetros);
         textos.Paineis[5] = IntToStr(lanc.EscalaPixels);
     } else {
@@ -38,12 +37,13 @@ void MostraTempoEEscala(TTextos& textos, const TLancamento& lanc) {
     }
 }
 
-void MostraResultados(TTextos& textos, const TLancamento& lanc, int32_t count) {
+void MostraResultados(TTextos& textos, const TLancamento& lanc, int32_t count,
+                      const TSeparadores& separadores) {
     TRotulo& altura = textos.LAltura;
     TRotulo& alcance = textos.LAlcance;
     if (lanc.Gravidade > 0.0f) {
         altura.Caption =
-            "Altura máxima = " + FormataResultado(lanc.AlturaMaxima, Separadores()) + " metros";
+            "Altura máxima = " + FormataResultado(lanc.AlturaMaxima, separadores) + " metros";
         altura.Left = count / 2 + 30;
         // Twenty rows above the apex's row.
         // The scale keeps the apex within the box, so the row is well inside int32.
@@ -51,7 +51,7 @@ void MostraResultados(TTextos& textos, const TLancamento& lanc, int32_t count) {
                                  TExtendido(lanc.EscalaMetros);
         altura.Top = TruncaInt32(((TExtendido(380) - apice) - TExtendido(20)).ParaFloat());
         altura.Visible = true;
-        alcance.Caption = "Alcance = " + FormataResultado(lanc.Alcance, Separadores()) + " metros";
+        alcance.Caption = "Alcance = " + FormataResultado(lanc.Alcance, separadores) + " metros";
         alcance.Left = (count + 30) / 2;
         alcance.Visible = true;
     } else if (lanc.Angulo == 90.0f) {

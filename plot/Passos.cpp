@@ -9,7 +9,7 @@ void TPassosGrafico::DesenhaEixos(uint8_t modo) {
 }
 
 void TPassosGrafico::MostraTempoEEscala() {
-    ::MostraTempoEEscala(grafico_.Textos, lanc_);
+    ::MostraTempoEEscala(grafico_.Textos, lanc_, grafico_.Separadores);
 }
 
 void TPassosGrafico::DesenhaParabola(uint8_t modo) {

@@ -55,7 +55,7 @@ int32_t DesenhaParabola(TGrafico& grafico, const TLancamento& lanc, uint8_t modo
             p = d;
         }
     }
-    if (modo == Desenhar) MostraResultados(grafico.Textos, lanc, n);
+    if (modo == Desenhar) MostraResultados(grafico.Textos, lanc, n, grafico.Separadores);
     return n;
 }
 
@@ -97,5 +97,5 @@ void DesenhaMovimentoUniforme(TGrafico& grafico, const TLancamento& lanc, uint8_
             p = g;
         }
     }
-    MostraResultados(grafico.Textos, lanc, 0);
+    MostraResultados(grafico.Textos, lanc, 0, grafico.Separadores);
 }

@@ -1,35 +1,28 @@
-// kopla-cenarios: drives the real main window offscreen as one user would, one scenario per line
-// of standard input, and prints what the window holds afterwards as one JSON line per scenario.
+// kopla-cenarios: drives the launch session as one user would, one scenario per line of standard
+// input, and prints what the session then shows as one JSON line per scenario. It links no Qt:
+// what it prints is what every face shows.
 //
 // Input line: ANGLE_TEXT <tab> SPEED_TEXT <tab> GRAVITY_TEXT <tab> SEPARATOR, where SEPARATOR is
 // "," (decimal comma, thousands point) or "." (decimal point, thousands comma). The angle and speed
 // texts go into their fields as a paste does (with --typed: typed key by key, through the key
-// filter); the gravity text is typed into its field. Then "&Gráfico" is clicked; after an
-// accepted command "&Limpar" is clicked too.
+// filter); the gravity text is typed into its field. Then "&Gráfico" is given; after an accepted
+// command "&Limpar" is given too.
 //
 // Output keys, in this order: outcome, box, record, picture, panels, LAltura, LAlcance, locked,
 // cleared. With --picture each JSON line is followed by the picture's lines and an empty line.
 // Lines end in a line feed alone on every system.
 //
-// --window=DIR saves the whole window as it shows after each line's command, before "&Limpar",
-// as DIR/LINE.png (the reference a browser's picture of the same launch is compared with).
+// --surface=DIR writes the plot surface after each line's command, before "&Limpar", as
+// DIR/LINE.ppm (binary PPM, 632 × 433): the picture a browser's plot of the same launch must equal.
 //
 // --x87-control=HEX (x86 only) loads that x87 control word before each scenario and fails the
 // scenario if the program leaves another one: 0x27f is the word real Windows gives a program
 // (53-bit precision), which the program must neither depend on nor change.
-#include <QApplication>
-#include <QDir>
-#include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -41,21 +34,11 @@
 #endif
 
 #include "aritmetica/Bits.h"
-#include "core/Entrada.h"
 #include "core/Lancamento.h"
-#include "inicio/Aplicacao.h"
-#include "plataforma/Caixas.h"
-#include "plataforma/Separadores.h"
-#include "plataforma/SeparadoresQt.h"
 #include "plot/Superficie.h"
-#include "ui/BarraDeStatus.h"
-#include "ui/Principal.h"
-#include "ui/SpinEdit.h"
-#include "ui/acessivel/Acessibilidade.h"
+#include "sessao/Sessao.h"
 
 namespace {
-
-constexpr QRgb Navy = qRgb(0, 0, 128);
 
 struct TCenario {
     std::string angulo;
@@ -118,10 +101,6 @@ std::string Json(const std::string& texto) {
     return saida + "\"";
 }
 
-std::string Json(const QString& texto) {
-    return Json(texto.toStdString());
-}
-
 std::string Json(bool valor) {
     return valor ? "true" : "false";
 }
@@ -148,12 +127,12 @@ struct TFigura {
     std::string linhas;
 };
 
-TFigura Figura(const QImage& imagem) {
+TFigura Figura(const TSuperficie& superficie) {
     TFigura figura;
-    for (int x = 0; x < imagem.width(); ++x) {
-        for (int y = 0; y < imagem.height(); ++y) {
-            const QRgb cor = imagem.pixel(x, y);
-            if (cor == Navy) continue;
+    for (int x = 0; x < LarguraPlot; ++x) {
+        for (int y = 0; y < AlturaPlot; ++y) {
+            const uint32_t cor = superficie.Cor(x, y);
+            if (cor == clNavy) continue;
             char linha[40];
             const int n = std::snprintf(linha, sizeof linha, "%d,%d,%06X\n", x, y,
                                         static_cast<unsigned>(cor & 0xFFFFFFu));
@@ -168,83 +147,92 @@ TFigura Figura(const QImage& imagem) {
     return figura;
 }
 
-std::string Rotulo(const QLabel* rotulo) {
-    return "{\"caption\":" + Json(rotulo->text()) + ",\"left\":" + std::to_string(rotulo->x()) +
-           ",\"top\":" + std::to_string(rotulo->y()) + ",\"visible\":" + Json(rotulo->isVisible()) +
-           "}";
+// The surface as a binary PPM: "P6 632 433 255", then each pixel's red, green and blue.
+bool GravaSuperficie(const TSuperficie& superficie, const std::string& caminho) {
+    std::ofstream arquivo(caminho, std::ios::binary);
+    arquivo << "P6\n" << LarguraPlot << ' ' << AlturaPlot << "\n255\n";
+    for (int y = 0; y < AlturaPlot; ++y) {
+        for (int x = 0; x < LarguraPlot; ++x) {
+            const uint32_t cor = superficie.Cor(x, y);
+            const char rgb[3] = {static_cast<char>((cor >> 16) & 0xFF),
+                                 static_cast<char>((cor >> 8) & 0xFF),
+                                 static_cast<char>(cor & 0xFF)};
+            arquivo.write(rgb, 3);
+        }
+    }
+    return static_cast<bool>(arquivo.flush());
 }
 
-bool Aberta(const TFormPrincipal& j) {
-    return j.EditAngulo->isEnabled() && j.EditVelocidade->isEnabled() &&
-           j.EditGravidade->isEnabled() && j.BGrafico->isEnabled() && !j.BLimpar->isEnabled();
+std::string Rotulo(const TRotulo& rotulo) {
+    return "{\"caption\":" + Json(rotulo.Caption) + ",\"left\":" + std::to_string(rotulo.Left) +
+           ",\"top\":" + std::to_string(rotulo.Top) + ",\"visible\":" + Json(rotulo.Visible) + "}";
 }
 
-bool Bloqueada(const TFormPrincipal& j) {
-    return !j.EditAngulo->isEnabled() && !j.EditVelocidade->isEnabled() &&
-           !j.EditGravidade->isEnabled() && !j.BGrafico->isEnabled() && j.BLimpar->isEnabled();
-}
-
-// What the box says of the command; nothing when the box is none of the program's.
-std::optional<std::string> Desfecho(const std::vector<TCaixa>& caixas, bool bloqueada) {
-    if (caixas.empty()) return bloqueada ? std::optional<std::string>("accepted") : std::nullopt;
-    if (caixas.size() != 1) return std::nullopt;
-    const TCaixa& caixa = caixas.front();
-    if (caixa.icone == TIcone::Erro) return "error";
-    if (caixa.titulo != TituloAviso) return std::nullopt;
-    if (caixa.texto == TextoFaltaDado) return "empty";
-    if (caixa.texto == TextoDadosInvalidos) return "invalid";
-    if (caixa.texto == TextoNaoExibivel) return "unshowable";
-    return std::nullopt;
+// What the outcome says of the command; nothing when it is none of the contract's.
+std::optional<std::string> Desfecho(const TDesfecho& desfecho) {
+    switch (desfecho.tipo) {
+    case TTipoDesfecho::Desenhado:
+        return "accepted";
+    case TTipoDesfecho::FaltaDado:
+        return "empty";
+    case TTipoDesfecho::DadosInvalidos:
+        return "invalid";
+    case TTipoDesfecho::NaoExibivel:
+        return "unshowable";
+    case TTipoDesfecho::ErroDeConversao:
+        return "error";
+    default:
+        return std::nullopt;
+    }
 }
 
 class TExecutor {
 public:
-    explicit TExecutor(TFormPrincipal& janela) : janela_(janela) {
-        antes_ = DefineMostraCaixa([this](const TCaixa& caixa) { caixas_.push_back(caixa); });
-    }
-    ~TExecutor() { DefineMostraCaixa(antes_); }
-    void GuardaJanelaEm(const QString& pasta) { pastaDaJanela_ = pasta; }
-    TExecutor(const TExecutor&) = delete;
-    TExecutor& operator=(const TExecutor&) = delete;
+    void GuardaSuperficieEm(const std::string& pasta) { pastaDaSuperficie_ = pasta; }
 
-    // Returns false when the window did something that no outcome of the contract describes;
+    // Returns false when the session did something that no outcome of the contract describes;
     // the line is printed all the same, with the outcome "unknown".
     bool Executa(const TCenario& cenario, bool comFigura, bool digitado) {
-        const bool separadoresOk = DefineSeparadores(cenario.localeDePonto);
-        caixas_.clear();
+        sessao_.DefineSeparadores(cenario.localeDePonto ? TSeparadores{".", ","}
+                                                        : TSeparadores{",", "."});
         if (digitado) {
-            Digita(janela_.EditAngulo, cenario.angulo);
-            Digita(janela_.EditVelocidade, cenario.velocidade);
+            Digita(TCampo::Angulo, cenario.angulo);
+            Digita(TCampo::Velocidade, cenario.velocidade);
         } else {
-            Cola(janela_.EditAngulo, cenario.angulo);
-            Cola(janela_.EditVelocidade, cenario.velocidade);
+            Cola(TCampo::Angulo, cenario.angulo);
+            Cola(TCampo::Velocidade, cenario.velocidade);
         }
         DigitaGravidade(cenario.gravidade);
-        QTest::mouseClick(janela_.BGrafico, Qt::LeftButton);
+        const TDesfecho resposta = sessao_.Grafico();
 
-        const bool bloqueada = Bloqueada(janela_);
-        const std::optional<std::string> desfecho = Desfecho(caixas_, bloqueada);
-        const TFigura figura = Figura(janela_.ImagemDoGrafico());
+        const bool bloqueada = sessao_.Bloqueada();
+        std::optional<std::string> desfecho = Desfecho(resposta);
+        // An accepted launch locks the inputs; a refused one leaves them open.
+        if (desfecho && bloqueada != (resposta.tipo == TTipoDesfecho::Desenhado)) desfecho.reset();
+        const TGrafico& grafico = sessao_.Desenho();
+        const TFigura figura = Figura(grafico.Superficie);
         ++linha_;
-        if (!pastaDaJanela_.isEmpty() &&
-            !janela_.grab().toImage().save(pastaDaJanela_ + QStringLiteral("/%1.png").arg(linha_)))
+        if (!pastaDaSuperficie_.empty() &&
+            !GravaSuperficie(grafico.Superficie,
+                             pastaDaSuperficie_ + "/" + std::to_string(linha_) + ".ppm"))
             return false;
+        const TTextos& textos = grafico.Textos;
         std::string saida = "{\"outcome\":" + Json(desfecho.value_or("unknown"));
-        saida += ",\"box\":" + Json(caixas_.empty() ? std::string() : caixas_.front().texto);
-        saida += ",\"record\":" + Registro(Lancamento);
+        saida += ",\"box\":" + Json(resposta.caixa ? resposta.caixa->texto : std::string());
+        saida += ",\"record\":" + Registro(sessao_.Lancamento());
         char digest[17];
         std::snprintf(digest, sizeof digest, "%016llx",
                       static_cast<unsigned long long>(figura.digest));
         saida += ",\"picture\":{\"pixels\":" + std::to_string(figura.pixels) +
                  ",\"digest\":" + Json(std::string(digest)) + "}";
-        saida += ",\"panels\":[" + Json(janela_.Status->Texto(1)) + "," +
-                 Json(janela_.Status->Texto(4)) + "," + Json(janela_.Status->Texto(5)) + "]";
-        saida += ",\"LAltura\":" + Rotulo(janela_.LAltura);
-        saida += ",\"LAlcance\":" + Rotulo(janela_.LAlcance);
+        saida += ",\"panels\":[" + Json(textos.Paineis[1]) + "," + Json(textos.Paineis[4]) + "," +
+                 Json(textos.Paineis[5]) + "]";
+        saida += ",\"LAltura\":" + Rotulo(textos.LAltura);
+        saida += ",\"LAlcance\":" + Rotulo(textos.LAlcance);
         saida += ",\"locked\":" + Json(bloqueada);
         saida += ",\"cleared\":";
         if (desfecho == "accepted") {
-            QTest::mouseClick(janela_.BLimpar, Qt::LeftButton);
+            sessao_.Limpa();
             saida += Json(Limpa());
         } else {
             saida += "null";
@@ -253,72 +241,81 @@ public:
         std::cout << saida;
         if (comFigura) std::cout << figura.linhas << '\n';
         std::cout.flush();
-        return desfecho.has_value() && separadoresOk;
+        return desfecho.has_value();
     }
 
 private:
-    // As the user's regional settings reach the window: its locale, and with it the separators
-    // that the conversion and the result format use.
-    bool DefineSeparadores(bool localeDePonto) {
-        const QLocale locale = localeDePonto ? QLocale(QLocale::English, QLocale::UnitedStates)
-                                             : QLocale(QLocale::Portuguese, QLocale::Brazil);
-        janela_.setLocale(locale);
-        const TSeparadores esperados =
-            localeDePonto ? TSeparadores{".", ","} : TSeparadores{",", "."};
-        if (Separadores().decimal == esperados.decimal && Separadores().milhar == esperados.milhar)
-            return true;
-        std::cerr << "kopla-cenarios: the window did not take the separators of its locale\n";
-        return false;
-    }
-
     // A paste replaces the whole text and bypasses the key filter.
-    static void Cola(QLineEdit* campo, const std::string& texto) {
-        campo->selectAll();
-        campo->insert(QString::fromStdString(texto));
+    void Cola(TCampo campo, const std::string& texto) {
+        const TDesfecho d =
+            sessao_.Oferece(campo, {"", sessao_.Texto(campo), ""}, texto, TOferta::Colagem);
+        sessao_.MudaTexto(campo, d.inserido);
     }
 
-    // Typed into the emptied field, key by key: the key filter judges each one.
-    static void Digita(QLineEdit* campo, const std::string& texto) {
-        campo->setFocus(Qt::OtherFocusReason);
-        campo->selectAll();
-        QTest::keyClick(campo, Qt::Key_Backspace);
-        QTest::keyClicks(campo, QString::fromStdString(texto));
-    }
-
-    // Typed: the field's own validation judges every key. The field takes no minus from a user;
-    // a negative gravity's minus is set, and its digits typed after it, so the scenarios still
-    // show what the input step does with one.
+    // The field takes no minus from a user; a negative gravity's minus is set, and its digits
+    // typed after it, so the scenarios still show what the input step does with one.
     void DigitaGravidade(const std::string& texto) {
-        TCSpinEdit* campo = janela_.EditGravidade;
-        campo->setFocus(Qt::OtherFocusReason);
-        campo->selectAll();
-        QTest::keyClick(campo, Qt::Key_Backspace);
         std::string digitos = texto;
+        sessao_.MudaTexto(TCampo::Gravidade, {});
         if (!digitos.empty() && digitos[0] == '-') {
-            campo->Editor()->setText(QStringLiteral("-"));
+            sessao_.MudaTexto(TCampo::Gravidade, "-");
             digitos.erase(0, 1);
         }
-        QTest::keyClicks(campo, QString::fromStdString(digitos));
+        Digita(TCampo::Gravidade, digitos, /*esvazia=*/false);
+    }
+
+    // Typed into the emptied field, key by key at its end: the key filter judges each one. A
+    // key types one character of the window's code page: outside it, no character.
+    void Digita(TCampo campo, const std::string& texto, bool esvazia = true) {
+        if (esvazia) sessao_.MudaTexto(campo, {});
+        for (const std::string& tecla : Caracteres(texto)) {
+            if (!Latin1(tecla)) continue;
+            const std::string atual = sessao_.Texto(campo);
+            const TDesfecho d = sessao_.Oferece(campo, {atual, "", ""}, tecla, TOferta::Tecla);
+            sessao_.MudaTexto(campo, atual + d.inserido);
+        }
+    }
+
+    // The UTF-8 text cut into its characters.
+    static std::vector<std::string> Caracteres(const std::string& texto) {
+        std::vector<std::string> caracteres;
+        for (std::size_t i = 0; i < texto.size();) {
+            std::size_t n = 1;
+            const auto byte = static_cast<unsigned char>(texto[i]);
+            if (byte >= 0xF0)
+                n = 4;
+            else if (byte >= 0xE0)
+                n = 3;
+            else if (byte >= 0xC0)
+                n = 2;
+            caracteres.push_back(texto.substr(i, n));
+            i += n;
+        }
+        return caracteres;
+    }
+
+    // One byte, or two that encode a character below U+0100.
+    static bool Latin1(const std::string& caractere) {
+        if (caractere.size() == 1) return true;
+        return caractere.size() == 2 && static_cast<unsigned char>(caractere[0]) <= 0xC3;
     }
 
     bool Limpa() const {
-        const QImage imagem = janela_.ImagemDoGrafico();
-        for (int y = 0; y < imagem.height(); ++y)
-            for (int x = 0; x < imagem.width(); ++x)
-                if (imagem.pixel(x, y) != Navy) return false;
-        const QLabel* rotulos[] = {janela_.LAltura, janela_.LAlcance};
-        for (const QLabel* rotulo : rotulos)
-            if (rotulo->isVisible() || !rotulo->text().isEmpty()) return false;
+        const TGrafico& grafico = sessao_.Desenho();
+        for (int y = 0; y < AlturaPlot; ++y)
+            for (int x = 0; x < LarguraPlot; ++x)
+                if (grafico.Superficie.Cor(x, y) != clNavy) return false;
+        const TTextos& textos = grafico.Textos;
+        for (const TRotulo* rotulo : {&textos.LAltura, &textos.LAlcance})
+            if (rotulo->Visible || !rotulo->Caption.empty()) return false;
         for (int painel : {1, 4, 5})
-            if (!janela_.Status->Texto(painel).isEmpty()) return false;
-        return Aberta(janela_);
+            if (!textos.Paineis[painel].empty()) return false;
+        return !sessao_.Bloqueada();
     }
 
-    TFormPrincipal& janela_;
-    QString pastaDaJanela_;
+    TSessao sessao_{{}, "kopla-cenarios"};
+    std::string pastaDaSuperficie_;
     long linha_ = 0;
-    std::vector<TCaixa> caixas_;
-    TMostraCaixa antes_;
 };
 
 #if defined(__x86_64__) || defined(__i386__)
@@ -334,7 +331,7 @@ uint16_t ControleX87() {
 #endif
 
 int Uso() {
-    std::cerr << "usage: kopla-cenarios [--picture] [--typed] [--x87-control=HEX] [--window=DIR]"
+    std::cerr << "usage: kopla-cenarios [--picture] [--typed] [--x87-control=HEX] [--surface=DIR]"
                  " < scenarios\n"
                  "  one scenario a line: ANGLE<tab>SPEED<tab>GRAVITY<tab>SEPARATOR (',' or '.')\n";
     return 2;
@@ -348,8 +345,8 @@ int main(int argc, char** argv) {
 #ifdef KOPLA_CONTROLE_X87
     std::optional<uint16_t> controleX87;
 #endif
-    QString pastaDaJanela;
-    constexpr std::string_view opcaoJanela = "--window=";
+    std::string pastaDaSuperficie;
+    constexpr std::string_view opcaoSuperficie = "--surface=";
     constexpr std::string_view opcaoX87 = "--x87-control=0x";
     for (int i = 1; i < argc; ++i) {
         const std::string_view argumento = argv[i];
@@ -357,8 +354,9 @@ int main(int argc, char** argv) {
             comFigura = true;
         } else if (argumento == "--typed") {
             digitado = true;
-        } else if (argumento.starts_with(opcaoJanela) && argumento.size() > opcaoJanela.size()) {
-            pastaDaJanela = QString::fromLocal8Bit(argumento.substr(opcaoJanela.size()));
+        } else if (argumento.starts_with(opcaoSuperficie) &&
+                   argumento.size() > opcaoSuperficie.size()) {
+            pastaDaSuperficie = argumento.substr(opcaoSuperficie.size());
         } else if (argumento.starts_with(opcaoX87)) {
 #ifdef KOPLA_CONTROLE_X87
             const std::string_view hex = argumento.substr(opcaoX87.size());
@@ -379,26 +377,8 @@ int main(int argc, char** argv) {
     // Binary, so that a line ends in a line feed alone, as on Linux.
     _setmode(_fileno(stdout), _O_BINARY);
 #endif
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir execucao(QDir::tempPath() + QStringLiteral("/kopla-cenarios-XXXXXX"));
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") && execucao.isValid())
-        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(execucao.path()));
-
-    QApplication app(argc, argv);
-    ConfiguraAplicacao(app);
-    // As the program starts: the separators of the user's settings, the screen reader's bridge,
-    // then the window.
-    LeSeparadoresDoSistema();
-    LigaAcessibilidade();
-    TFormPrincipal janela;
-    janela.show();
-    janela.activateWindow();
-    if (!QTest::qWaitForWindowActive(&janela)) {
-        std::cerr << "kopla-cenarios: the main window did not become active\n";
-        return 1;
-    }
-    TExecutor executor(janela);
-    executor.GuardaJanelaEm(pastaDaJanela);
+    TExecutor executor;
+    executor.GuardaSuperficieEm(pastaDaSuperficie);
 
     int status = 0;
     std::string linha;
@@ -413,7 +393,7 @@ int main(int argc, char** argv) {
         if (controleX87) CarregaControleX87(*controleX87);
 #endif
         if (!executor.Executa(*cenario, comFigura, digitado)) {
-            std::cerr << "kopla-cenarios: line " << numero << ": unexpected state of the window\n";
+            std::cerr << "kopla-cenarios: line " << numero << ": unexpected state of the session\n";
             status = 1;
         }
 #ifdef KOPLA_CONTROLE_X87

@@ -13,7 +13,7 @@
 #include "core/Entrada.h"
 #include "core/Recusa.h"
 #include "ui/acessivel/Falas.h"
-#include "ui/acessivel/TextoDoGrafico.h"
+#include "plot/TextoDoGrafico.h"
 
 namespace {
 

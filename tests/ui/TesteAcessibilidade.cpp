@@ -21,7 +21,7 @@
 #include "ui/SpinEdit.h"
 #include "ui/acessivel/Acessibilidade.h"
 #include "ui/acessivel/Falas.h"
-#include "ui/acessivel/TextoDoGrafico.h"
+#include "plot/TextoDoGrafico.h"
 
 namespace {
 

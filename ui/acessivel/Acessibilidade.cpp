@@ -23,7 +23,7 @@
 #include "ui/acessivel/AcessivelSpin.h"
 #include "ui/acessivel/Anuncio.h"
 #include "ui/acessivel/Falas.h"
-#include "ui/acessivel/TextoDoGrafico.h"
+#include "plot/TextoDoGrafico.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ui/BarraDeStatus.h"
-#include "ui/acessivel/TextoDoGrafico.h"
+#include "plot/TextoDoGrafico.h"
 
 namespace {
 

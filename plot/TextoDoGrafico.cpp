@@ -1,4 +1,4 @@
-#include "ui/acessivel/TextoDoGrafico.h"
+#include "plot/TextoDoGrafico.h"
 
 namespace {
 
