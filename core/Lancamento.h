@@ -16,5 +16,3 @@ struct TLancamento {
     int32_t EscalaMetros = 0;  // one of the two is always 1
 };
 
-// The program's one launch record, zero at start.
-extern TLancamento Lancamento;

@@ -7,6 +7,7 @@
 #include "aritmetica/Erros.h"
 #include "inicio/Aplicacao.h"
 #include "inicio/Console.h"
+#include "inicio/JanelaPrincipal.h"
 #include "inicio/LinhaDeComando.h"
 #include "inicio/PlataformaGrafica.h"
 #include "inicio/Projetor.h"
@@ -14,9 +15,7 @@
 #include "plataforma/Caixas.h"
 #include "plataforma/CaixasQt.h"
 #include "plataforma/Saida.h"
-#include "plataforma/SeparadoresQt.h"
 #include "ui/Principal.h"
-#include "ui/acessivel/Acessibilidade.h"
 #ifdef __EMSCRIPTEN__
 #include "inicio/Pagina.h"
 #endif
@@ -59,13 +58,11 @@ int main(int argc, char* argv[]) {
     try {
         ConfiguraAplicacao(app);
         InstalaCaixasQt();
-        LeSeparadoresDoSistema();
-        LigaAcessibilidade();
 #ifdef __EMSCRIPTEN__
         LigaPagina();
 #endif
-        TFormPrincipal janela;
-        janela.show();
+        const std::unique_ptr<TFormPrincipal> janela = CriaJanelaPrincipal();
+        janela->show();
         app.exec();
     } catch (const Exception& erro) {
         MostraErro(erro.what());

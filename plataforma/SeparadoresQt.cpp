@@ -2,13 +2,6 @@
 
 #include <QLocale>
 
-#include "plataforma/Separadores.h"
-
-void LeSeparadores(const QLocale& locale) {
-    Separadores().decimal = locale.decimalPoint().toStdString();
-    Separadores().milhar = locale.groupSeparator().toStdString();
-}
-
-void LeSeparadoresDoSistema() {
-    LeSeparadores(QLocale::system());
+TSeparadores SeparadoresDe(const QLocale& locale) {
+    return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
 }

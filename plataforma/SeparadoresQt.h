@@ -1,8 +1,8 @@
 #pragma once
-// Reads the number separators of the user's regional settings into Separadores().
+// The number separators of a locale: the user's regional settings as a window's locale holds them
+// (QLocale::system() at start; a window gets QEvent::LocaleChange when they change).
+#include "aritmetica/Formato.h"
+
 class QLocale;
 
-void LeSeparadores(const QLocale& locale);
-
-// QLocale::system(): at start, and again on QEvent::LocaleChange.
-void LeSeparadoresDoSistema();
+TSeparadores SeparadoresDe(const QLocale& locale);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "plataforma/Separadores.h"
+#include "aritmetica/Formato.h"
 #include "plot/Textos.h"
 
 // The inputs as the window shows them after a launch.

@@ -151,6 +151,10 @@ TDesfecho TSessao::SaiDaGravidade() {
     return desfecho;
 }
 
+std::string TSessao::BalaoDaGravidade(const std::string& produzido) const {
+    return TextoDoBalao(RecusaDaGravidade(produzido), Separadores().decimal);
+}
+
 void TSessao::DefineSeparadores(const TSeparadores& separadores) {
     grafico_.Separadores = separadores;
     // A flag stands for a separator in its field's text: the new one may be absent.

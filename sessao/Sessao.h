@@ -47,6 +47,10 @@ public:
     // The gravity field loses the focus: a text that is no number becomes "0".
     TDesfecho SaiDaGravidade();
 
+    // The balloon's words for a text the gravity field refused to become (its own widget judges
+    // the whole text with RecusaDoTextoDaGravidade).
+    std::string BalaoDaGravidade(const std::string& produzido) const;
+
     // The user's regional settings changed.
     void DefineSeparadores(const TSeparadores& separadores);
     const TSeparadores& Separadores() const { return grafico_.Separadores; }

@@ -4,4 +4,4 @@ void PoeNaAreaDeTransferencia(const QImage& imagem, const QString& texto) {
     PoeNaAreaDeTransferenciaDoQt(imagem, texto);
 }
 
-void AcrescentaItensDaCopia(QMenu&, TFormPrincipal&) {}
+void AcrescentaItensDaCopia(QMenu&, const QImage&) {}

@@ -8,7 +8,6 @@
 #include <QString>
 
 class QMenu;
-class TFormPrincipal;
 
 // The image and the line as one clipboard item.
 void PoeNaAreaDeTransferencia(const QImage& imagem, const QString& texto);
@@ -21,6 +20,6 @@ inline void PoeNaAreaDeTransferenciaDoQt(const QImage& imagem, const QString& te
     QGuiApplication::clipboard()->setMimeData(dados);
 }
 
-// The plot's context menu's items after "Copiar imagem": none on the desktop; in a page,
-// "Baixar imagem", the PNG file.
-void AcrescentaItensDaCopia(QMenu& menu, TFormPrincipal& janela);
+// The plot's context menu's items after "Copiar imagem", for the picture it would copy: none on
+// the desktop; in a page, "Baixar imagem", the PNG file.
+void AcrescentaItensDaCopia(QMenu& menu, const QImage& imagem);

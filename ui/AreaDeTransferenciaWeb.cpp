@@ -47,12 +47,10 @@ void PoeNaAreaDeTransferencia(const QImage& imagem, const QString& texto) {
     kopla_copia_imagem(png.constData(), static_cast<int>(png.size()), texto.toUtf8().constData());
 }
 
-void AcrescentaItensDaCopia(QMenu& menu, TFormPrincipal& janela) {
+void AcrescentaItensDaCopia(QMenu& menu, const QImage& imagem) {
     if (!NaPagina()) return;
-    TFormPrincipal* alvo = &janela;
-    menu.addAction(QStringLiteral("&Baixar imagem"), alvo, [alvo] {
-        if (!GraficoMostrado(*alvo)) return;
-        const QByteArray png = Png(ImagemDaAreaDoGrafico(*alvo));
+    menu.addAction(QStringLiteral("&Baixar imagem"), &menu, [imagem] {
+        const QByteArray png = Png(imagem);
         kopla_baixa_imagem(png.constData(), static_cast<int>(png.size()));
     });
 }

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "ui/Leitor.h"
 
 namespace {
 constexpr int Intervalo = 2; // between two panels
@@ -24,7 +23,7 @@ void TBarraDeStatus::DefineTexto(int indice, const QString& texto) {
     if (painel.Texto == texto) return;
     painel.Texto = texto;
     update(RetanguloDoPainel(indice));
-    if (Leitor().PainelMudou) Leitor().PainelMudou(*this, indice);
+    emit PainelMudou(indice);
 }
 
 QRect TBarraDeStatus::RetanguloDoPainel(int indice) const {

@@ -32,6 +32,10 @@ public:
     // Where the panel's text is drawn; longer texts are cut at its edges.
     QRect AreaDoTexto(int indice) const;
 
+signals:
+    // A panel's text changed (a screen reader's bridge says it).
+    void PainelMudou(int indice);
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
 

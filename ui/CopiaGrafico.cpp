@@ -1,45 +1,46 @@
 #include "ui/CopiaGrafico.h"
 
 #include <QContextMenuEvent>
-#include <QFrame>
-#include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QShortcut>
+#include <QWidget>
 
-#include "plataforma/Separadores.h"
-#include "plot/Resumo.h"
 #include "ui/AreaDeTransferencia.h"
-#include "ui/BarraDeStatus.h"
-#include "ui/Leitor.h"
-#include "ui/Principal.h"
-#include "ui/SpinEdit.h"
 
 namespace {
 
-// Watches the window for context menus. Events that a label or another child leaves unhandled
-// reach the window with their position in its coordinates.
-class TMenuDoGrafico : public QObject {
+// Carries out a copy: the picture of the area and the line, as one clipboard item.
+class TCopiador : public QObject {
 public:
-    explicit TMenuDoGrafico(TFormPrincipal& janela) : QObject(&janela), janela_(janela) {
+    TCopiador(QWidget& janela, std::function<std::optional<TPedidoDeCopia>()> pedido,
+              std::function<void()> copiado)
+        : QObject(&janela), janela_(janela), pedido_(std::move(pedido)),
+          copiado_(std::move(copiado)) {
         janela.installEventFilter(this);
     }
 
+    void Copia() {
+        const std::optional<TPedidoDeCopia> pedido = pedido_();
+        if (!pedido) return;
+        PoeNaAreaDeTransferencia(ImagemDaArea(janela_, pedido->area), pedido->linha);
+        if (copiado_) copiado_();
+    }
+
 protected:
+    // Events that a label or another child leaves unhandled reach the window with their position
+    // in its coordinates.
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (objeto != &janela_ || evento->type() != QEvent::ContextMenu)
             return QObject::eventFilter(objeto, evento);
         const auto* pedido = static_cast<QContextMenuEvent*>(evento);
         // The Menu key asks at the focused element: the window or the plot after a launch, a
         // button's centre otherwise, which is not over the plot.
-        if (!GraficoMostrado(janela_) || !AreaDoGrafico(janela_).contains(pedido->pos()))
-            return false;
+        const std::optional<TPedidoDeCopia> copia = pedido_();
+        if (!copia || !copia->area.contains(pedido->pos())) return false;
         auto* menu = new QMenu(&janela_);
         menu->setObjectName(QStringLiteral("MenuDoGrafico"));
-        TFormPrincipal* janela = &janela_;
-        QAction* item = menu->addAction(QStringLiteral("&Copiar imagem"), janela,
-                                        [janela] { CopiaGrafico(*janela); });
-        AcrescentaItensDaCopia(*menu, *janela);
+        QAction* item = menu->addAction(QStringLiteral("&Copiar imagem"), this, [this] { Copia(); });
+        AcrescentaItensDaCopia(*menu, ImagemDaArea(janela_, copia->area));
         // Gone once closed; deleted later, so the chosen item still runs.
         connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
         // Opened from the keyboard, the item is ready for Enter.
@@ -49,50 +50,28 @@ protected:
     }
 
 private:
-    TFormPrincipal& janela_;
+    QWidget& janela_;
+    std::function<std::optional<TPedidoDeCopia>()> pedido_;
+    std::function<void()> copiado_;
 };
 
 } // namespace
 
-void InstalaCopiaDoGrafico(TFormPrincipal& janela) {
+void InstalaCopiaDoGrafico(QWidget& janela, std::function<std::optional<TPedidoDeCopia>()> pedido,
+                           std::function<void()> copiado) {
+    auto* copiador = new TCopiador(janela, std::move(pedido), std::move(copiado));
     // A text field takes Copy for itself (it accepts the shortcut override), so there Ctrl+C
     // copies the field's text as always; anywhere else in the window it reaches this shortcut.
     auto* atalho = new QShortcut(QKeySequence::Copy, &janela);
     atalho->setObjectName(QStringLiteral("AtalhoCopiaGrafico"));
-    TFormPrincipal* alvo = &janela;
-    QObject::connect(atalho, &QShortcut::activated, &janela, [alvo] { CopiaGrafico(*alvo); });
-    new TMenuDoGrafico(janela);
+    QObject::connect(atalho, &QShortcut::activated, copiador, [copiador] { copiador->Copia(); });
 }
 
-bool GraficoMostrado(const TFormPrincipal& janela) {
-    return janela.BLimpar->isEnabled() && !janela.BGrafico->isEnabled();
-}
-
-QRect AreaDoGrafico(const TFormPrincipal& janela) {
-    const int topo = janela.PainelDeComandos->geometry().bottom() + 1;
-    return QRect(0, topo, janela.width(), janela.Status->geometry().top() - topo);
-}
-
-QImage ImagemDaAreaDoGrafico(TFormPrincipal& janela) {
-    const QRect area = AreaDoGrafico(janela);
+QImage ImagemDaArea(QWidget& janela, const QRect& area) {
     QImage imagem(area.size(), QImage::Format_RGB32);
     // Window pixels, not the screen's: at a ratio of 2 a grab would double every pixel.
     imagem.setDevicePixelRatio(1.0);
     janela.render(&imagem, QPoint(), QRegion(area),
                   QWidget::DrawWindowBackground | QWidget::DrawChildren);
     return imagem;
-}
-
-QString LinhaDoLancamento(TFormPrincipal& janela) {
-    const TEntradasMostradas entradas{janela.EditAngulo->text().toStdString(),
-                                      janela.EditVelocidade->text().toStdString(),
-                                      janela.EditGravidade->value()};
-    return QString::fromStdString(
-        ResumeLancamento(entradas, janela.Grafico().Textos, Separadores()));
-}
-
-void CopiaGrafico(TFormPrincipal& janela) {
-    if (!GraficoMostrado(janela)) return;
-    PoeNaAreaDeTransferencia(ImagemDaAreaDoGrafico(janela), LinhaDoLancamento(janela));
-    if (Leitor().Confirma) Leitor().Confirma(janela, TConfirmacao::GraficoCopiado);
 }

@@ -6,25 +6,22 @@
 #include <QImage>
 #include <QRect>
 #include <QString>
+#include <functional>
+#include <optional>
 
-class TFormPrincipal;
+class QWidget;
 
-// Binds Ctrl+C and the plot's context menu (right click, Menu key) on the window.
-void InstalaCopiaDoGrafico(TFormPrincipal& janela);
+// What a copy takes: the plot area in the window's coordinates, and the launch's line.
+struct TPedidoDeCopia {
+    QRect area;
+    QString linha;
+};
 
-// Whether a picture is shown: the Locked state.
-bool GraficoMostrado(const TFormPrincipal& janela);
+// Binds Ctrl+C and the plot's context menu (right click, Menu key) on the window. `pedido` tells,
+// at each request, what to copy: none while no picture is shown. `copiado` runs after a copy.
+void InstalaCopiaDoGrafico(QWidget& janela, std::function<std::optional<TPedidoDeCopia>()> pedido,
+                           std::function<void()> copiado);
 
-// The plot area in window coordinates: the full width between the command panel and the status
-// bar.
-QRect AreaDoGrafico(const TFormPrincipal& janela);
-
-// The plot area as the window paints it, labels included, one image pixel per window pixel
-// whatever the screen's pixel ratio.
-QImage ImagemDaAreaDoGrafico(TFormPrincipal& janela);
-
-// The inputs and the results in one line, in the window's own texts and separators.
-QString LinhaDoLancamento(TFormPrincipal& janela);
-
-// Puts the image and the line on the clipboard as one item; does nothing in the Open state.
-void CopiaGrafico(TFormPrincipal& janela);
+// The area as the window paints it, labels included, one image pixel per window pixel whatever
+// the screen's pixel ratio.
+QImage ImagemDaArea(QWidget& janela, const QRect& area);

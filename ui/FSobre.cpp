@@ -14,10 +14,8 @@
 #include "Versao.h"
 #include "plataforma/LacoAninhadoQt.h"
 #include "ui/Fontes.h"
-#include "ui/Leitor.h"
 #include "ui/Lugar.h"
 
-TFormSobre* FormSobre = nullptr;
 
 namespace {
 
@@ -45,8 +43,6 @@ TFormSobre::TFormSobre(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                          Qt::MSWindowsFixedSizeDialogHint) {
-    // Before any control exists: a screen reader may ask about each as soon as it is made.
-    if (Leitor().Instala) Leitor().Instala();
     setWindowTitle(QStringLiteral("KOPLA"));
     setFixedSize(292, 203);
     // The designed place on the screen, wherever the main window stands; moved into the
@@ -105,9 +101,7 @@ TFormSobre::TFormSobre(QWidget* owner)
     BFechar->setFocus();
 }
 
-TFormSobre::~TFormSobre() {
-    if (FormSobre == this) FormSobre = nullptr;
-}
+TFormSobre::~TFormSobre() = default;
 
 void TFormSobre::BFecharClick() {
     close();
@@ -137,16 +131,16 @@ void MostraSobre(QWidget* dono) {
     // A new dialog at every opening; exec() returns once it is closed, and the close has freed
     // it. The main window is its parent only so that it is transient for it (WM_TRANSIENT_FOR):
     // window managers keep it above that window and treat it as its dialog.
-    FormSobre = new TFormSobre(dono);
+    auto* dialogo = new TFormSobre(dono);
     if (EsperaEmLacoAninhado()) {
-        FormSobre->exec();
+        dialogo->exec();
         return;
     }
     // Where no loop can wait (a browser page) the modal dialog is shown and the click goes on;
     // once it is closed the window it was opened over is active again.
     QPointer<QWidget> antes = QApplication::activeWindow();
-    QObject::connect(FormSobre, &QObject::destroyed, [antes] {
+    QObject::connect(dialogo, &QObject::destroyed, [antes] {
         if (antes) antes->activateWindow();
     });
-    FormSobre->show();
+    dialogo->show();
 }

@@ -32,9 +32,6 @@ protected:
     void changeEvent(QEvent* evento) override;
 };
 
-// The dialog of the latest opening (nullptr once it has been destroyed).
-extern TFormSobre* FormSobre;
-
 // What "Sobre..." does: builds a new dialog and shows it modally, for the window `dono` (the
 // main window).
 void MostraSobre(QWidget* dono);

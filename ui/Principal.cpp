@@ -3,41 +3,27 @@
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
-#include <cmath>
 #include <limits>
 #include <optional>
 
-#include "aritmetica/Conversao.h"
-#include "aritmetica/Erros.h"
-#include "core/Entrada.h"
-#include "core/Lancamento.h"
-#include "core/Recusa.h"
-#include "core/Simulacao.h"
+#include "plataforma/Caixas.h"
 #include "plataforma/Despacho.h"
 #include "plataforma/Saida.h"
-#include "plataforma/Separadores.h"
 #include "plataforma/SeparadoresQt.h"
-#include "plot/Passos.h"
-#include "ui/Ampliacao.h"
 #include "ui/Balao.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/CopiaGrafico.h"
 #include "ui/FSobre.h"
+#include "ui/FiltroDeEntrada.h"
 #include "ui/Fontes.h"
-#include "ui/Leitor.h"
 #include "ui/Lugar.h"
+#include "ui/PinturaDoGrafico.h"
 #include "ui/SpinEdit.h"
-
-TFormPrincipal* FormPrincipal = nullptr;
-uint8_t VirgulaAngulo = 0;
-uint8_t VirgulaVelocidade = 0;
 
 namespace {
 
@@ -120,86 +106,13 @@ void PreparaEntrada(QWidget* campo, const char* nome, const QRect& lugar, const 
     campo->setToolTip(dica);
 }
 
-// A refusal's two signs: the balloon, for its time, and the field's mark, until the user has come
-// back to the field and edited it (typed fast, "4.5" becomes 45 and is drawn: the mark is still on
-// the drawn launch's field).
-void MostraRecusa(TBalao& balao, QWidget* campo, const QString& texto) {
-    balao.Mostra(campo, texto);
-    if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Marca();
-}
-
-bool EhEnter(const QKeyEvent& tecla) {
-    const bool enter = tecla.key() == Qt::Key_Return || tecla.key() == Qt::Key_Enter;
-    const auto modificadores = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-    return enter && !(tecla.modifiers() & modificadores);
-}
-
-// The locale's decimal separator as one character; none when it takes more than one.
-std::optional<char32_t> SeparadorDecimal() {
-    const QList<uint> codigos = QString::fromStdString(Separadores().decimal).toUcs4();
-    if (codigos.size() != 1) return std::nullopt;
-    return static_cast<char32_t>(codigos.front());
-}
-
-// The keypad's decimal key (X11's KP_Decimal, or KP_Separator on keypads that carry a comma).
-bool EhDecimalDoTeclado(const QKeyEvent& tecla) {
-    return (tecla.modifiers() & Qt::KeypadModifier) &&
-           (tecla.key() == Qt::Key_Period || tecla.key() == Qt::Key_Comma) &&
-           !tecla.text().isEmpty();
-}
-
-// The character that a key press types, as the key filters judge it; none for the editing and
-// navigation keys and for the keys with Ctrl held (copy, cut, paste, undo), which the field
-// handles as usual. Qt Test gives Ctrl+V the text "v", X11 the code 22; X11 gives Delete 127.
-// Ctrl with Alt is AltGr on some systems, and types characters.
-std::optional<char32_t> CaractereDaTecla(const QKeyEvent& tecla) {
-    const auto modificadores = tecla.modifiers() & (Qt::ControlModifier | Qt::AltModifier);
-    if (modificadores == Qt::ControlModifier) return std::nullopt;
-    const QString texto = tecla.text();
-    if (texto.isEmpty()) return std::nullopt;
-    if (tecla.key() == Qt::Key_Delete || texto == QChar(0x7F)) return std::nullopt;
-    // As in spreadsheets, the keypad's decimal key types the locale's separator, whatever its
-    // keycap says.
-    if (EhDecimalDoTeclado(tecla)) {
-        if (const auto separador = SeparadorDecimal()) return *separador;
-    }
-    const QList<uint> codigos = texto.toUcs4();
-    // More than one character at once is none of the code page's characters: refused.
-    if (codigos.size() != 1) return U'\uFFFD';
-    return static_cast<char32_t>(codigos.front());
-}
-
-// Whether the input step converts and stores the field's text without an error (the angle's and
-// the speed's conversion, which are the only ones that can fail).
-bool TextoConverte(const QString& texto) {
-    try {
-        ArmazenaFloat(StrToFloat(texto.toStdString(), Separadores().decimal));
-        return true;
-    } catch (const Exception&) {
-        return false;
-    }
-}
-
-// The letter after "&" in a button's caption, in lower case; none when it has no access key.
-QChar TeclaDeAcesso(const QString& texto) {
-    for (qsizetype i = 0; i + 1 < texto.size(); ++i) {
-        if (texto[i] != QLatin1Char('&')) continue;
-        if (texto[i + 1] != QLatin1Char('&')) return texto[i + 1].toLower();
-        ++i;
-    }
-    return {};
-}
-
 } // namespace
 
 TFormPrincipal::TFormPrincipal(QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint),
-      grafico_(std::make_unique<TGrafico>()) {
-    // Before any control exists: a screen reader may ask about each as soon as it is made.
-    if (Leitor().Instala) Leitor().Instala();
-    FormPrincipal = this;
+      sessao_(SeparadoresDe(locale()), TituloAplicacao()) {
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(QStringLiteral("KOPLA - Balistrel"));
     setFixedSize(LarguraPlot, AlturaPlot);
@@ -210,16 +123,23 @@ TFormPrincipal::TFormPrincipal(QWidget* owner)
     // The plot image covers the whole client area.
     setAttribute(Qt::WA_OpaquePaintEvent);
     CriaControles();
-    if (Leitor().Prepara) Leitor().Prepara(*this);
+    LigaControles();
     // Ctrl+C and the plot's context menu copy the picture.
-    InstalaCopiaDoGrafico(*this);
+    InstalaCopiaDoGrafico(
+        *this,
+        [this]() -> std::optional<TPedidoDeCopia> {
+            const std::optional<TCopia> copia = sessao_.Copia();
+            if (!copia) return std::nullopt;
+            const int topo = PainelDeComandos->geometry().bottom() + 1;
+            return TPedidoDeCopia{QRect(0, topo, width(), Status->geometry().top() - topo),
+                                  QString::fromStdString(copia->linha)};
+        },
+        [this] { emit Confirmado(TConfirmacao::GraficoCopiado); });
     CentraNaTela();
     EditAngulo->setFocus(Qt::OtherFocusReason);
 }
 
-TFormPrincipal::~TFormPrincipal() {
-    if (FormPrincipal == this) FormPrincipal = nullptr;
-}
+TFormPrincipal::~TFormPrincipal() = default;
 
 void TFormPrincipal::CriaControles() {
     const QColor faceDeBotao = QApplication::palette().color(QPalette::Button);
@@ -242,7 +162,7 @@ void TFormPrincipal::CriaControles() {
     coresDaBarra.setColor(QPalette::Window, faceDeBotao);
     Status->setPalette(coresDaBarra);
     using B = TBarraDeStatus::TBisel;
-    const auto& paineis = grafico_->Textos.Paineis;
+    const auto& paineis = sessao_.Desenho().Textos.Paineis;
     auto texto = [&paineis](int i) { return QString::fromStdString(paineis[i]); };
     Status->DefinePaineis({
         {texto(0), 70, Qt::AlignHCenter, B::Rebaixado},
@@ -299,11 +219,39 @@ void TFormPrincipal::CriaControles() {
     new TMarcaDeRecusa(EditAngulo, EditAngulo);
     new TMarcaDeRecusa(EditVelocidade, EditVelocidade);
     new TMarcaDeRecusa(EditGravidade, EditGravidade->Editor());
-    connect(EditGravidade, &TCSpinEdit::EntradaRecusada, this, [this](const QString& produzido) {
-        const TRecusa recusa = RecusaDaGravidade(produzido.toStdString());
-        MostraRecusa(*Balao, EditGravidade,
-                     QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
+
+    setTabOrder(EditAngulo, EditVelocidade);
+    setTabOrder(EditVelocidade, EditGravidade);
+    setTabOrder(EditGravidade, BGrafico);
+    setTabOrder(BGrafico, BLimpar);
+    setTabOrder(BLimpar, BSobre);
+    setTabOrder(BSobre, BSair);
+}
+
+void TFormPrincipal::LigaControles() {
+    // Every edit of a field reaches the session, which holds the texts a command reads.
+    connect(EditAngulo, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        sessao_.MudaTexto(TCampo::Angulo, texto.toStdString());
     });
+    connect(EditVelocidade, &QLineEdit::textChanged, this, [this](const QString& texto) {
+        sessao_.MudaTexto(TCampo::Velocidade, texto.toStdString());
+    });
+    // The spin box sets its editor's text with the editor's signals blocked (a step, a value the
+    // program sets) and tells it itself; a text on the way to a number only the editor tells.
+    auto gravidadeMudou = [this] {
+        sessao_.MudaTexto(TCampo::Gravidade, EditGravidade->Editor()->text().toStdString());
+    };
+    connect(EditGravidade->Editor(), &QLineEdit::textChanged, this, gravidadeMudou);
+    connect(EditGravidade, &QSpinBox::textChanged, this, gravidadeMudou);
+    connect(EditGravidade, &TCSpinEdit::EntradaRecusada, this, [this](const QString& produzido) {
+        MostraRecusa(EditGravidade,
+                     QString::fromStdString(sessao_.BalaoDaGravidade(produzido.toStdString())));
+    });
+    filtro_ = new TFiltroDeEntrada(
+        sessao_, {EditAngulo, EditVelocidade, EditGravidade, BGrafico, {BGrafico, BLimpar, BSair},
+                  {BGrafico, BLimpar, BSair, BSobre}},
+        this);
+    connect(filtro_, &TFiltroDeEntrada::Recusada, this, &TFormPrincipal::MostraRecusa);
 
     connect(BGrafico, &QPushButton::clicked, this, &TFormPrincipal::BGraficoClick);
     connect(BLimpar, &QPushButton::clicked, this, &TFormPrincipal::BLimparClick);
@@ -312,24 +260,7 @@ void TFormPrincipal::CriaControles() {
     // A pasted text is judged whole by the conversion: no length limit (Qt's default is 32767).
     for (QLineEdit* campo : {EditAngulo, EditVelocidade, EditGravidade->Editor()})
         campo->setMaxLength(std::numeric_limits<int>::max());
-    connect(EditAngulo, &QLineEdit::textChanged, this, [](const QString& texto) {
-        AtualizaVirgula(texto.toStdString(), Separadores().decimal, VirgulaAngulo);
-    });
-    connect(EditVelocidade, &QLineEdit::textChanged, this, [](const QString& texto) {
-        AtualizaVirgula(texto.toStdString(), Separadores().decimal, VirgulaVelocidade);
-    });
-
-    for (QObject* objeto :
-         std::initializer_list<QObject*>{EditAngulo, EditVelocidade, EditGravidade,
-                                         EditGravidade->Editor(), BGrafico, BLimpar, BSair, BSobre})
-        objeto->installEventFilter(this);
-
-    setTabOrder(EditAngulo, EditVelocidade);
-    setTabOrder(EditVelocidade, EditGravidade);
-    setTabOrder(EditGravidade, BGrafico);
-    setTabOrder(BGrafico, BLimpar);
-    setTabOrder(BLimpar, BSobre);
-    setTabOrder(BSobre, BSair);
+    sessao_.MudaTexto(TCampo::Gravidade, EditGravidade->text().toStdString());
 }
 
 void TFormPrincipal::CentraNaTela() {
@@ -354,34 +285,16 @@ void TFormPrincipal::CentraAMoldura() {
 }
 
 QImage TFormPrincipal::ImagemDoGrafico() const {
-    return QImage(reinterpret_cast<const uchar*>(grafico_->Superficie.Dados()), LarguraPlot,
-                  AlturaPlot, LarguraPlot * static_cast<qsizetype>(sizeof(uint32_t)),
-                  QImage::Format_RGB32);
+    return ImagemDaSuperficie(sessao_.Desenho().Superficie);
 }
 
 void TFormPrincipal::paintEvent(QPaintEvent*) {
     QPainter pintor(this);
-    // At a device pixel ratio above 1 each plot pixel stays a sharp block.
-    pintor.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // At a fractional ratio the blocks alternate in size, and so would a line's thickness.
-    const QTransform dispositivo = pintor.deviceTransform();
-    const qreal fator = dispositivo.m11();
-    if (dispositivo.type() <= QTransform::TxScale && fator == dispositivo.m22() && fator > 1 &&
-        fator != std::floor(fator)) {
-        pintor.drawImage(QPointF(0, 0), AmpliaComTracoUniforme(ImagemDoGrafico(), fator, clNavy));
-        return;
-    }
-    pintor.drawImage(QRect(0, 0, LarguraPlot, AlturaPlot), ImagemDoGrafico());
+    PintaSuperficie(pintor, sessao_.Desenho().Superficie);
 }
 
 void TFormPrincipal::changeEvent(QEvent* evento) {
-    if (evento->type() == QEvent::LocaleChange) {
-        LeSeparadores(locale());
-        // A flag stands for a separator in its field's text: the new one may be absent.
-        AtualizaVirgula(EditAngulo->text().toStdString(), Separadores().decimal, VirgulaAngulo);
-        AtualizaVirgula(EditVelocidade->text().toStdString(), Separadores().decimal,
-                        VirgulaVelocidade);
-    }
+    if (evento->type() == QEvent::LocaleChange) sessao_.DefineSeparadores(SeparadoresDe(locale()));
     if (evento->type() == QEvent::ActivationChange) CentraAMoldura();
     QWidget::changeEvent(evento);
 }
@@ -392,8 +305,19 @@ void TFormPrincipal::moveEvent(QMoveEvent* evento) {
     CentraAMoldura();
 }
 
-void TFormPrincipal::AplicaTextos() {
-    const TTextos& textos = grafico_->Textos;
+QWidget* TFormPrincipal::Campo(TCampo campo) const {
+    switch (campo) {
+    case TCampo::Angulo:
+        return EditAngulo;
+    case TCampo::Velocidade:
+        return EditVelocidade;
+    case TCampo::Gravidade:
+        break;
+    }
+    return EditGravidade;
+}
+
+void TFormPrincipal::AplicaTextos(const TTextos& textos) {
     auto aplica = [](QLabel* rotulo, const TRotulo& r) {
         rotulo->setText(QString::fromStdString(r.Caption));
         rotulo->move(r.Left, r.Top);
@@ -404,200 +328,36 @@ void TFormPrincipal::AplicaTextos() {
     aplica(LAlcance, textos.LAlcance);
     for (int i = 0; i < Status->Quantos(); ++i)
         Status->DefineTexto(i, QString::fromStdString(textos.Paineis[i]));
-    if (Leitor().TextosMudaram) Leitor().TextosMudaram(*this);
+    emit TextosMudaram();
 }
 
-bool TFormPrincipal::eventFilter(QObject* objeto, QEvent* evento) {
-    const bool campoDeTexto = objeto == EditAngulo || objeto == EditVelocidade;
-    const bool entrada =
-        campoDeTexto || objeto == EditGravidade || objeto == EditGravidade->Editor();
-    if (evento->type() == QEvent::KeyPress) {
-        auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (entrada && EhEnter(*tecla)) {
-            // The Graph button is the window's default button.
-            if (BGrafico->isEnabled()) BGrafico->click();
-            return true;
-        }
-        if (campoDeTexto) return FiltraTeclaDeTexto(objeto, tecla);
-        if (auto* botao = qobject_cast<QPushButton*>(objeto))
-            return FiltraTeclaDeBotao(botao, tecla);
-    } else if (evento->type() == QEvent::InputMethod && campoDeTexto) {
-        return FiltraMetodoDeEntrada(objeto, static_cast<QInputMethodEvent*>(evento));
-    }
-    return QWidget::eventFilter(objeto, evento);
-}
-
-bool TFormPrincipal::FiltraTeclaDeTexto(QObject* campo, QKeyEvent* evento) {
-    const std::optional<char32_t> caractere = CaractereDaTecla(*evento);
-    if (!caractere) return false;
-    char32_t Key = *caractere;
-    if (campo == EditAngulo)
-        EditAnguloKeyPress(Key);
-    else
-        EditVelocidadeKeyPress(Key);
-    if (Key == 0) {
-        AvisaRecusa(static_cast<QLineEdit*>(campo), *caractere);
-        return true;
-    }
-    const QString digitado = QString::fromUcs4(&Key, 1);
-    if (digitado == evento->text()) return false;
-    // The keypad's decimal key with another character on it: the field gets the separator.
-    static_cast<QLineEdit*>(campo)->insert(digitado);
-    return true;
-}
-
-bool TFormPrincipal::FiltraMetodoDeEntrada(QObject* campo, QInputMethodEvent* evento) {
-    // Dead keys and input methods deliver their characters here, not as key presses.
-    if (reenviando_ || evento->commitString().isEmpty()) return false;
-    const QString recebido = evento->commitString();
-    QString aceito;
-    std::optional<char32_t> recusado;
-    for (const uint codigo : recebido.toUcs4()) {
-        char32_t Key = codigo;
-        // Each character is judged with those accepted before it already in the text.
-        JulgaCaractere(static_cast<QLineEdit*>(campo), Key, aceito);
-        if (Key != 0)
-            aceito += QString::fromUcs4(&Key, 1);
-        else if (!recusado)
-            recusado = codigo;
-    }
-    if (aceito == recebido) return false;
-    AvisaRecusa(static_cast<QLineEdit*>(campo), *recusado);
-    QInputMethodEvent filtrado(evento->preeditString(), evento->attributes());
-    filtrado.setCommitString(aceito, evento->replacementStart(), evento->replacementLength());
-    reenviando_ = true;
-    QCoreApplication::sendEvent(campo, &filtrado);
-    reenviando_ = false;
-    return true;
-}
-
-bool TFormPrincipal::FiltraTeclaDeBotao(QPushButton*, QKeyEvent* evento) {
-    // While a button has the focus, an access key's letter alone clicks its button.
-    if (evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
-        return false;
-    if (evento->text().size() != 1) return false;
-    const QChar letra = evento->text().front().toLower();
-    for (QPushButton* botao : {BGrafico, BLimpar, BSair}) {
-        if (TeclaDeAcesso(botao->text()) != letra) continue;
-        if (botao->isEnabled()) botao->click();
-        return true;
-    }
-    return false;
-}
-
-void TFormPrincipal::EditAnguloKeyPress(char32_t& Key) {
-    JulgaCaractere(EditAngulo, Key);
-}
-
-void TFormPrincipal::EditVelocidadeKeyPress(char32_t& Key) {
-    JulgaCaractere(EditVelocidade, Key);
-}
-
-void TFormPrincipal::JulgaCaractere(QLineEdit* campo, char32_t& Key, const QString& antes) {
-    // The text as the key would leave it: the selection replaced, or the character inserted at
-    // the caret, after what the same input already put there.
-    const QString texto = campo->text();
-    const int inicio = campo->hasSelectedText() ? campo->selectionStart() : campo->cursorPosition();
-    const int tamanho = campo->hasSelectedText() ? campo->selectedText().size() : 0;
-    const QString produzido =
-        texto.left(inicio) + antes + QString::fromUcs4(&Key, 1) + texto.mid(inicio + tamanho);
-    uint8_t& virgula = campo == EditAngulo ? VirgulaAngulo : VirgulaVelocidade;
-    if (!TeclaAceita(Key, Separadores().decimal, produzido.toStdString(), virgula)) Key = 0;
-}
-
-void TFormPrincipal::AvisaRecusa(QLineEdit* campo, char32_t recusado) {
-    const TRecusa recusa = RecusaDoCampoDeTexto(recusado, SeparadorDecimal().value_or(0));
-    MostraRecusa(*Balao, campo,
-                 QString::fromStdString(TextoDoBalao(recusa, Separadores().decimal)));
-}
-
-void TFormPrincipal::BGraficoClick() {
-    std::optional<TEntrada> entrada;
-    bool exibivel = true;
-    Despacha([this, &entrada, &exibivel] {
-        // The gravity field is read only past the check for empty fields, as the input step
-        // reads it: reading may set its text to "0".
-        const bool falta = EditAngulo->text().isEmpty() || EditVelocidade->text().isEmpty();
-        const int32_t gravidade = falta ? 0 : EditGravidade->Value();
-        entrada =
-            LeDadosDeEntrada(EditAngulo->text().toStdString(), EditVelocidade->text().toStdString(),
-                             gravidade, Separadores(), Lancamento);
-        if (entrada != TEntrada::Aceita) return;
-        if (!LancamentoExibivel(Lancamento.Angulo, Lancamento.Velocidade, Lancamento.Gravidade)) {
-            exibivel = false;
-            MostraAviso(TextoNaoExibivel);
-            return;
-        }
+void TFormPrincipal::AplicaVista() {
+    const TVista vista = sessao_.Vista();
+    if (vista.bloqueada) {
         BloqueiaEntradas();
         BLimpar->setEnabled(true);
-        TPassosGrafico passos(*grafico_, Lancamento, [] { BloqueiaEntradas(); });
-        SimulaLancamento(Lancamento, Lancamento.Angulo, Lancamento.Velocidade, passos);
-    });
-    // Every box is about the inputs: back to the field the user mends, so the next keys go there.
-    if (!entrada)
-        VoltaAoCampoComErro();
-    else if (*entrada == TEntrada::Vazia)
-        VoltaAoCampoVazio();
-    else if (*entrada == TEntrada::Invalida)
-        VoltaAoCampoForaDaFaixa();
-    else if (!exibivel)
-        // No one field is at fault: the inputs are mended from the first.
-        EditAngulo->setFocus(Qt::OtherFocusReason);
-    // The run wrote only into the image and the texts: show them in one repaint.
-    AplicaTextos();
-    update();
-}
-
-void TFormPrincipal::VoltaAoCampoComErro() {
-    for (QLineEdit* campo : {EditAngulo, EditVelocidade}) {
-        if (!TextoConverte(campo->text())) {
-            campo->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+        AplicaTextos(vista.textos);
+        return;
     }
+    AplicaTextos(vista.textos);
+    AbreEntradas();
+    const std::pair<QLineEdit*, const std::string*> campos[] = {
+        {EditAngulo, &vista.angulo}, {EditVelocidade, &vista.velocidade}};
+    for (const auto& [campo, texto] : campos) {
+        const QString novo = QString::fromStdString(*texto);
+        if (campo->text() != novo) campo->setText(novo);
+    }
+    BLimpar->setEnabled(false);
 }
 
-void TFormPrincipal::VoltaAoCampoVazio() {
-    QLineEdit* campo = EditAngulo->text().isEmpty() ? EditAngulo : EditVelocidade;
-    campo->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormPrincipal::VoltaAoCampoForaDaFaixa() {
-    const auto campo =
-        PrimeiroForaDaFaixa(Lancamento.Angulo, Lancamento.Velocidade, Lancamento.Gravidade);
-    if (!campo) return;
-    QWidget* const campos[] = {EditAngulo, EditVelocidade, EditGravidade};
-    campos[static_cast<int>(*campo)]->setFocus(Qt::OtherFocusReason);
-}
-
-void TFormPrincipal::BLimparClick() {
-    Despacha([this] {
-        LimpaGrafico();
-        BLimpar->setEnabled(false);
-        if (Leitor().Confirma) Leitor().Confirma(*this, TConfirmacao::GraficoApagado);
-        EditAngulo->setFocus(Qt::OtherFocusReason);
-    });
-}
-
-void TFormPrincipal::BSairClick() {
-    if (Leitor().Confirma) Leitor().Confirma(*this, TConfirmacao::Saindo);
-    TerminaProcesso(0);
-}
-
-void TFormPrincipal::BSobreClick() {
-    Despacha([] { MostraSobre(FormPrincipal); });
-}
-
-void BloqueiaEntradas() {
-    TFormPrincipal& janela = *FormPrincipal;
-    QWidget* const entradas[] = {janela.EditAngulo, janela.EditVelocidade, janela.BGrafico,
-                                 janela.EditGravidade};
+void TFormPrincipal::BloqueiaEntradas() {
+    QWidget* const entradas[] = {EditAngulo, EditVelocidade, BGrafico, EditGravidade};
     // Disabling the focused control would hand the focus on to "Sobre...", where the next Enter
     // would open the About dialog. The window keeps it instead; Tab goes on from there.
-    if (QWidget* foco = janela.focusWidget()) {
+    if (QWidget* foco = focusWidget()) {
         for (QWidget* controle : entradas) {
             if (foco == controle || controle->isAncestorOf(foco)) {
-                janela.setFocus(Qt::OtherFocusReason);
+                setFocus(Qt::OtherFocusReason);
                 break;
             }
         }
@@ -606,25 +366,62 @@ void BloqueiaEntradas() {
         controle->setEnabled(false);
 }
 
-void LimpaGrafico() {
-    TFormPrincipal& janela = *FormPrincipal;
-    ApagaGrafico(janela.Grafico(), Lancamento);
-    janela.AplicaTextos();
-    janela.EditAngulo->setEnabled(true);
-    janela.EditVelocidade->setEnabled(true);
-    janela.BGrafico->setEnabled(true);
-    janela.EditGravidade->setEnabled(true);
-    // Emptied fields hold no comma: their comma flags clear. They are emptied as new, with no undo
-    // history, which Ctrl+Z would bring back and which grows with every typed or pasted
-    // character. The gravity keeps its text, with its history emptied too.
-    janela.EditAngulo->setText(QString());
-    janela.EditVelocidade->setText(QString());
-    QLineEdit* gravidade = janela.EditGravidade->Editor();
+void TFormPrincipal::AbreEntradas() {
+    for (QWidget* controle :
+         std::initializer_list<QWidget*>{EditAngulo, EditVelocidade, BGrafico, EditGravidade})
+        controle->setEnabled(true);
+}
+
+// A refusal's two signs: the balloon, for its time, and the field's mark, until the user has come
+// back to the field and edited it (typed fast, "4.5" becomes 45 and is drawn: the mark is still on
+// the drawn launch's field).
+void TFormPrincipal::MostraRecusa(QWidget* campo, const QString& balao) {
+    Balao->Mostra(campo, balao);
+    if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Marca();
+}
+
+void TFormPrincipal::BGraficoClick() {
+    const TDesfecho desfecho = sessao_.Grafico();
+    if (desfecho.tipo == TTipoDesfecho::Ignorado) return;
+    // The gravity's text as the command read it: "0" in place of no number, before any box.
+    const QString gravidade = QString::fromStdString(sessao_.Texto(TCampo::Gravidade));
+    if (EditGravidade->text() != gravidade) EditGravidade->Editor()->setText(gravidade);
+    if (desfecho.zeroPosto) emit EditGravidade->ZeroPosto();
+    if (desfecho.caixa) {
+        MostraCaixa(*desfecho.caixa);
+        // Every box is about the inputs: back to the field the user mends, so the next keys go
+        // there.
+        if (desfecho.campo) Campo(*desfecho.campo)->setFocus(Qt::OtherFocusReason);
+    }
+    // The run wrote only into the surface and the texts: show them in one repaint.
+    AplicaVista();
+    update();
+}
+
+void TFormPrincipal::BLimparClick() {
+    const TDesfecho desfecho = sessao_.Limpa();
+    if (desfecho.tipo != TTipoDesfecho::Apagado) return;
+    AplicaVista();
+    // The emptied fields are emptied as new, with no undo history, which Ctrl+Z would bring back
+    // and which grows with every typed or pasted character. The gravity keeps its text, with its
+    // history emptied too.
+    EditAngulo->setText(QString());
+    EditVelocidade->setText(QString());
+    QLineEdit* gravidade = EditGravidade->Editor();
     gravidade->setText(gravidade->text());
     // A new launch starts with no refusal on show.
-    for (QWidget* campo :
-         {static_cast<QWidget*>(janela.EditAngulo), static_cast<QWidget*>(janela.EditVelocidade),
-          static_cast<QWidget*>(janela.EditGravidade)})
+    for (QWidget* campo : std::initializer_list<QWidget*>{EditAngulo, EditVelocidade, EditGravidade})
         if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Desmarca();
-    janela.update();
+    update();
+    emit Confirmado(TConfirmacao::GraficoApagado);
+    EditAngulo->setFocus(Qt::OtherFocusReason);
+}
+
+void TFormPrincipal::BSairClick() {
+    emit Confirmado(TConfirmacao::Saindo);
+    TerminaProcesso(0);
+}
+
+void TFormPrincipal::BSobreClick() {
+    Despacha([this] { MostraSobre(this); });
 }

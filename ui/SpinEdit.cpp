@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "aritmetica/Conversao.h"
-#include "core/Entrada.h"
+#include "core/Regras.h"
 #include "plataforma/LacoAninhadoQt.h"
 
 namespace {
@@ -62,11 +62,8 @@ int32_t TCSpinEdit::Value() {
 }
 
 QValidator::State TCSpinEdit::validate(QString& texto, int&) const {
-    const std::string t = texto.toStdString();
-    const bool menosNovo =
-        texto.startsWith(QLatin1Char('-')) && !anterior_.startsWith(QLatin1Char('-'));
-    // An empty field and a lone minus are on the way to a number, and read as 0 meanwhile.
-    if (menosNovo || (!t.empty() && t != "-" && !TextoGravidadeAceito(t))) {
+    // The session's rule for the field (core/Regras.h).
+    if (RecusaDoTextoDaGravidade(anterior_.toStdString(), texto.toStdString())) {
         recusado_ = texto;
         return QValidator::Invalid;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// A fresh main window per test, shown and active, with the boxes and the process exit captured
-// and the program's globals as at start.
+// A fresh main window per test, made as the program makes it, under a comma locale, shown and
+// active, with the boxes and the process exit captured.
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -20,11 +20,19 @@
 #include "core/Lancamento.h"
 #include "plataforma/Caixas.h"
 #include "plataforma/Saida.h"
-#include "plataforma/Separadores.h"
+#include "inicio/JanelaPrincipal.h"
 #include "plot/Superficie.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"
+
+// The top-level window of that class that is alive now, if any (the About dialog of the latest
+// opening, the main window).
+template <class Janela> Janela* JanelaViva() {
+    for (QWidget* janela : QApplication::topLevelWidgets())
+        if (auto* achada = qobject_cast<Janela*>(janela)) return achada;
+    return nullptr;
+}
 
 // Readable texts in the failure messages.
 inline void PrintTo(const QString& texto, std::ostream* saida) {
@@ -38,13 +46,16 @@ inline constexpr QRgb Amarelo = qRgb(255, 255, 0);
 class JanelaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        Lancamento = TLancamento{};
-        VirgulaAngulo = 0;
-        VirgulaVelocidade = 0;
-        Separadores() = TSeparadores{",", "."};
         caixasAntes_ = DefineMostraCaixa([this](const TCaixa& caixa) { caixas.push_back(caixa); });
         terminaAntes_ = DefineTerminaProcesso([this](int status) { saidas.push_back(status); });
-        janela = std::make_unique<TFormPrincipal>();
+        AbreJanelaNova();
+    }
+
+    // A new window, with a session of its own: the launch record zero, the fields as at start.
+    void AbreJanelaNova() {
+        janela.reset();
+        janela = CriaJanelaPrincipal();
+        janela->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
         janela->show();
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
@@ -54,6 +65,20 @@ protected:
         janela.reset();
         DefineMostraCaixa(caixasAntes_);
         DefineTerminaProcesso(terminaAntes_);
+    }
+
+    // The field's text, with its decimal flag as typing the separator sets it: `texto` up to its
+    // first separator is set, the separator typed, and the rest inserted.
+    void PoeComVirgula(QLineEdit* campo, const QString& texto) {
+        const QString separador = QString::fromStdString(janela->Sessao().Separadores().decimal);
+        const qsizetype onde = texto.indexOf(separador);
+        campo->setText(onde < 0 ? texto : texto.left(onde));
+        if (onde < 0) return;
+        campo->setFocus();
+        campo->end(false);
+        QTest::keyClicks(campo, separador);
+        campo->insert(texto.mid(onde + separador.size()));
+        campo->setCursorPosition(static_cast<int>(texto.size()));
     }
 
     // Types as the user does: key by key into the field, through its key filter.

@@ -28,7 +28,7 @@ class JanelaNoLocaleTeste : public JanelaTeste {
 protected:
     void DefineLocale(const Locale& l) {
         janela->setLocale(l.locale);
-        ASSERT_EQ(Separadores().decimal, QString(l.separador).toStdString());
+        ASSERT_EQ(janela->Sessao().Separadores().decimal, QString(l.separador).toStdString());
     }
 };
 

@@ -90,21 +90,21 @@ INSTANTIATE_TEST_SUITE_P(Entradas, ComandoGrafico, ::testing::ValuesIn(casosDeGr
 
 TEST_F(JanelaTeste, OQueORegistroGuardaDeUmGraficoRecusado) {
     Lanca(QString(), QStringLiteral("20"), QStringLiteral("98"));
-    EXPECT_EQ(Lancamento.Angulo, 0.0f); // an empty field stores nothing
+    EXPECT_EQ(janela->Sessao().Lancamento().Angulo, 0.0f); // an empty field stores nothing
     caixas.clear();
     Lanca(QStringLiteral("45"), QStringLiteral("4000000"), QStringLiteral("98"));
-    EXPECT_EQ(Lancamento.Angulo, 45.0f);
-    EXPECT_EQ(Lancamento.Velocidade, 4000000.0f);
-    EXPECT_EQ(Lancamento.Gravidade, 9.80000019073486328125f);
-    EXPECT_EQ(Lancamento.Vx, 0.0f); // nothing ran
+    EXPECT_EQ(janela->Sessao().Lancamento().Angulo, 45.0f);
+    EXPECT_EQ(janela->Sessao().Lancamento().Velocidade, 4000000.0f);
+    EXPECT_EQ(janela->Sessao().Lancamento().Gravidade, 9.80000019073486328125f);
+    EXPECT_EQ(janela->Sessao().Lancamento().Vx, 0.0f); // nothing ran
 }
 
 TEST_F(JanelaTeste, OLancamento45x20x98NaTela) {
     Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
     ASSERT_TRUE(caixas.empty());
     ASSERT_TRUE(Bloqueada());
-    EXPECT_EQ(Lancamento.EscalaPixels, 7);
-    EXPECT_EQ(Lancamento.EscalaMetros, 1);
+    EXPECT_EQ(janela->Sessao().Lancamento().EscalaPixels, 7);
+    EXPECT_EQ(janela->Sessao().Lancamento().EscalaMetros, 1);
 
     EXPECT_EQ(janela->LAltura->text(), QStringLiteral("Altura máxima = 10,204 metros"));
     EXPECT_EQ(janela->LAltura->pos(), QPoint(172, 288));
@@ -219,7 +219,7 @@ TEST_F(JanelaTeste, LimparDeixaTudoNavyEAJanelaAberta) {
               QString::fromUtf8(caso.gravidade));
         ASSERT_TRUE(Bloqueada());
         ASSERT_GT(PixelsPintados(), 0);
-        const TLancamento depoisDoLancamento = Lancamento;
+        const TLancamento depoisDoLancamento = janela->Sessao().Lancamento();
         QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
 
         EXPECT_EQ(PixelsPintados(), 0);
@@ -236,7 +236,7 @@ TEST_F(JanelaTeste, LimparDeixaTudoNavyEAJanelaAberta) {
             EXPECT_TRUE(janela->Status->Texto(i).isEmpty()) << "panel " << i;
         EXPECT_EQ(janela->Status->Texto(0), QStringLiteral("Tempo no ar"));
         EXPECT_EQ(janela->Status->Texto(3), QStringLiteral("Escala (metro/pixel)"));
-        EXPECT_EQ(memcmp(&depoisDoLancamento, &Lancamento, sizeof Lancamento), 0);
+        EXPECT_EQ(memcmp(&depoisDoLancamento, &janela->Sessao().Lancamento(), sizeof(TLancamento)), 0);
 
         const QImage tela = Tela();
         int outros = 0;
@@ -251,10 +251,10 @@ TEST_F(JanelaTeste, LimparDeixaTudoNavyEAJanelaAberta) {
 TEST_F(JanelaTeste, DepoisDeLimparAVirgulaPodeSerDigitadaDeNovo) {
     Lanca(QStringLiteral("44,5"), QStringLiteral("20,5"), QStringLiteral("98"));
     ASSERT_TRUE(Bloqueada());
-    EXPECT_EQ(VirgulaAngulo, 1);
+    EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 1);
     QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
-    EXPECT_EQ(VirgulaAngulo, 0);
-    EXPECT_EQ(VirgulaVelocidade, 0);
+    EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 0);
+    EXPECT_EQ(janela->Sessao().Virgula(TCampo::Velocidade), 0);
     Digita(janela->EditAngulo, QStringLiteral("1,5"));
     Digita(janela->EditVelocidade, QStringLiteral(",5"));
     EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("1,5"));
@@ -424,16 +424,18 @@ TEST_F(JanelaTeste, OrdemDeTabulacaoNosDoisEstados) {
               (std::vector<QWidget*>{j->BSair, j->BSobre, j->BLimpar}));
 }
 
-TEST_F(JanelaTeste, BloqueiaEntradasDuasVezesNaoMudaNada) {
-    BloqueiaEntradas();
-    const bool estados[] = {janela->EditAngulo->isEnabled(), janela->EditVelocidade->isEnabled(),
-                            janela->BGrafico->isEnabled(), janela->EditGravidade->isEnabled()};
-    BloqueiaEntradas();
-    EXPECT_EQ(estados[0], janela->EditAngulo->isEnabled());
-    EXPECT_FALSE(estados[0] || estados[1] || estados[2] || estados[3]);
-    EXPECT_FALSE(janela->BLimpar->isEnabled()); // touches nothing else
-    EXPECT_TRUE(janela->BSair->isEnabled());
-    EXPECT_TRUE(janela->BSobre->isEnabled());
+TEST_F(JanelaTeste, OGraficoComAsEntradasBloqueadasNaoMudaNada) {
+    Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
+    ASSERT_TRUE(Bloqueada());
+    const QImage antes = janela->ImagemDoGrafico().copy();
+    const TLancamento registro = janela->Sessao().Lancamento();
+    const QString altura = janela->LAltura->text();
+    janela->BGraficoClick();
+    EXPECT_TRUE(Bloqueada()); // touches nothing else
+    EXPECT_EQ(janela->ImagemDoGrafico(), antes);
+    EXPECT_EQ(std::memcmp(&registro, &janela->Sessao().Lancamento(), sizeof(TLancamento)), 0);
+    EXPECT_EQ(janela->LAltura->text(), altura);
+    EXPECT_TRUE(caixas.empty());
 }
 
 TEST_F(JanelaTeste, SairTerminaOProcessoComZeroNosDoisEstados) {

@@ -55,7 +55,7 @@ protected:
         textos << janela->EditAngulo->text() << janela->EditVelocidade->text()
                << janela->EditGravidade->text();
         return {QApplication::focusWidget(),
-                Lancamento,
+                janela->Sessao().Lancamento(),
                 janela->ImagemDoGrafico().copy(),
                 Tela(),
                 textos,

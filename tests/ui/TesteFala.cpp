@@ -206,7 +206,7 @@ TEST_F(FalaTeste, OZeroPostoNoLugarDeUmaGravidadeVaziaEDito) {
     ASSERT_TRUE(Bloqueada());
     QTest::qWait(30);
     EXPECT_EQ(gravidade->text(), QStringLiteral("0"));
-    EXPECT_EQ(Lancamento.Gravidade, 0.0f);
+    EXPECT_EQ(janela->Sessao().Lancamento().Gravidade, 0.0f);
     EXPECT_EQ(janela->LAlcance->text(), QStringLiteral("Movimento Uniforme"));
     EXPECT_EQ(Anuncios(), std::vector<QString>{zero});
     EXPECT_LT(Anuncio(zero), FocoEm(janela.get()));

@@ -36,7 +36,6 @@ TEST_F(JanelaTeste, AoIniciarTemTamanhoFixoTituloELugarAoCentro) {
     EXPECT_TRUE(moldura.contains(janela->geometry()));
     EXPECT_EQ(moldura.topLeft(), QPoint(tela.x() + (tela.width() - moldura.width()) / 2,
                                         tela.y() + (tela.height() - moldura.height()) / 2));
-    EXPECT_EQ(FormPrincipal, janela.get());
 }
 
 TEST_F(JanelaTeste, AoIniciarEstaAbertaComOsTextosFixosEOFocoNoAngulo) {
@@ -301,11 +300,11 @@ TEST_F(JanelaTeste, ATelaMostraOFundoNavyEntreOPainelEABarra) {
 
 TEST_F(JanelaTeste, AsMudancasDeLocaleTrocamOsSeparadores) {
     janela->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
-    EXPECT_EQ(Separadores().decimal, ".");
-    EXPECT_EQ(Separadores().milhar, ",");
+    EXPECT_EQ(janela->Sessao().Separadores().decimal, ".");
+    EXPECT_EQ(janela->Sessao().Separadores().milhar, ",");
     janela->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    EXPECT_EQ(Separadores().decimal, ",");
-    EXPECT_EQ(Separadores().milhar, ".");
+    EXPECT_EQ(janela->Sessao().Separadores().decimal, ",");
+    EXPECT_EQ(janela->Sessao().Separadores().milhar, ".");
 }
 
 TEST_F(JanelaTeste, FecharAJanelaNaoMostraCaixaNemTermina) {

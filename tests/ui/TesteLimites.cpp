@@ -87,7 +87,7 @@ TEST_P(GravidadeNoLimite, OCampoSoGuardaNumerosQueSabeLer) {
     janela->EditAngulo->setText(QStringLiteral("45"));
     janela->EditVelocidade->setText(QStringLiteral("20"));
     QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
-    EXPECT_EQ(Lancamento.Gravidade,
+    EXPECT_EQ(janela->Sessao().Lancamento().Gravidade,
               static_cast<float>(static_cast<long double>(caso.valor) * 0.1L));
     // Left, the field writes its number plainly; still the same number.
     int32_t lido = 0;
@@ -179,9 +179,9 @@ TEST_P(ColagemLonga, ChegaInteiraAConversao) {
     }
     EXPECT_TRUE(caixas.empty());
     EXPECT_TRUE(Bloqueada());
-    const float obtido = caso.campo == 0   ? Lancamento.Angulo
-                         : caso.campo == 1 ? Lancamento.Velocidade
-                                           : Lancamento.Gravidade;
+    const float obtido = caso.campo == 0   ? janela->Sessao().Lancamento().Angulo
+                         : caso.campo == 1 ? janela->Sessao().Lancamento().Velocidade
+                                           : janela->Sessao().Lancamento().Gravidade;
     EXPECT_EQ(obtido, caso.esperado);
 }
 
@@ -227,6 +227,8 @@ TEST_F(LimiteTeste, AsSementesLongasDoFuzzerPassamPeloCampo) {
     for (const Semente& semente : sementes) {
         SCOPED_TRACE(semente.nome.toStdString());
         umMega = umMega || semente.texto.size() >= 1000000;
+        // A record of its own: no value a seed before stored can pass for this one's.
+        AbreJanelaNova();
         DefineLocale(semente.separador == "," ? LocaleDeVirgula : LocaleDePonto);
         caixas.clear();
         janela->EditAngulo->setText(QStringLiteral("45"));
@@ -236,7 +238,6 @@ TEST_F(LimiteTeste, AsSementesLongasDoFuzzerPassamPeloCampo) {
         EXPECT_TRUE(janela->EditVelocidade->text() == texto);
 
         // What the whole text converts to, or the error it raises.
-        Lancamento = TLancamento{};
         float esperado = 0.0f;
         std::string erro;
         try {
@@ -251,7 +252,7 @@ TEST_F(LimiteTeste, AsSementesLongasDoFuzzerPassamPeloCampo) {
             EXPECT_EQ(caixas[0].texto.size(), erro.size() + 1);
             EXPECT_TRUE(caixas[0].texto == erro + ".");
         } else {
-            EXPECT_EQ(std::memcmp(&Lancamento.Velocidade, &esperado, sizeof esperado), 0);
+            EXPECT_EQ(std::memcmp(&janela->Sessao().Lancamento().Velocidade, &esperado, sizeof esperado), 0);
         }
         if (janela->BLimpar->isEnabled()) QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
     }

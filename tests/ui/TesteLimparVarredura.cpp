@@ -67,13 +67,13 @@ TEST_F(JanelaTeste, LimparDepoisDeMilharesDeLancamentosSorteados) {
         ASSERT_TRUE(Bloqueada()) << caso;
         ++lancados;
         semGravidade += s.gravidade == 0;
-        verticais += Lancamento.Vx == 0.0f;
+        verticais += janela->Sessao().Lancamento().Vx == 0.0f;
 
         const TSuperficie& superficie = janela->Grafico().Superficie;
         const uint32_t* pixels = superficie.Dados();
         const uint32_t* fim = pixels + LarguraPlot * AlturaPlot;
         ASSERT_NE(std::count(pixels, fim, clWhite), 0) << caso;
-        const TLancamento doLancamento = Lancamento;
+        const TLancamento doLancamento = janela->Sessao().Lancamento();
 
         janela->BLimpar->click();
 
@@ -88,7 +88,7 @@ TEST_F(JanelaTeste, LimparDepoisDeMilharesDeLancamentosSorteados) {
             << caso;
         for (int i : {1, 4, 5})
             ASSERT_TRUE(janela->Status->Texto(i).isEmpty()) << caso << ", panel " << i;
-        ASSERT_EQ(memcmp(&doLancamento, &Lancamento, sizeof Lancamento), 0) << caso;
+        ASSERT_EQ(memcmp(&doLancamento, &janela->Sessao().Lancamento(), sizeof(TLancamento)), 0) << caso;
     }
     // Every shape was drawn and erased many times over.
     EXPECT_GT(semGravidade, 300);

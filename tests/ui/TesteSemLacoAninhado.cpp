@@ -65,7 +65,7 @@ TEST_F(SemLacoAninhado, OAvisoTravaAJanelaEAoFecharOFocoVaiAoCampoVazio) {
     // The main window takes neither clicks nor keys meanwhile.
     ClicaNaJanela(janela->BSobre);
     EXPECT_EQ(QApplication::activeModalWidget(), caixa);
-    EXPECT_EQ(FormSobre, nullptr);
+    EXPECT_EQ(JanelaViva<TFormSobre>(), nullptr);
     QTest::keyClick(janela->windowHandle(), Qt::Key_4);
     EXPECT_EQ(janela->EditAngulo->text(), QString());
 

@@ -34,7 +34,9 @@ protected:
     QLineEdit* Campo(int indice) const {
         return indice == 0 ? janela->EditAngulo : janela->EditVelocidade;
     }
-    static uint8_t& Bandeira(int indice) { return indice == 0 ? VirgulaAngulo : VirgulaVelocidade; }
+    uint8_t Bandeira(int indice) const {
+        return janela->Sessao().Virgula(indice == 0 ? TCampo::Angulo : TCampo::Velocidade);
+    }
 };
 
 // ---- mend 1: the locale's separator, from the main keyboard and from the keypad ----------
@@ -135,8 +137,8 @@ TEST_F(SeparadorTeste, AFracaoDigitadaChegaAoRegistro) {
             QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
             EXPECT_TRUE(caixas.empty());
             EXPECT_TRUE(Bloqueada());
-            EXPECT_EQ(Lancamento.Angulo, 44.5f);
-            EXPECT_EQ(Lancamento.Velocidade, 20.25f);
+            EXPECT_EQ(janela->Sessao().Lancamento().Angulo, 44.5f);
+            EXPECT_EQ(janela->Sessao().Lancamento().Velocidade, 20.25f);
             QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
             ASSERT_TRUE(Aberta());
         }
@@ -160,12 +162,12 @@ TEST_F(SeparadorTeste, ATrocaDeLocaleReavaliaABandeira) {
     DefineLocale(LocaleDeVirgula);
     janela->EditAngulo->setFocus();
     QTest::keyClicks(janela->EditAngulo, QStringLiteral("4,5"));
-    ASSERT_EQ(VirgulaAngulo, 1);
+    ASSERT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 1);
     DefineLocale(LocaleDePonto);
-    EXPECT_EQ(VirgulaAngulo, 0);
+    EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 0);
     QTest::keyClicks(janela->EditAngulo, QStringLiteral("."));
     EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4,5."));
-    EXPECT_EQ(VirgulaAngulo, 1);
+    EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 1);
     QTest::keyClicks(janela->EditAngulo, QStringLiteral("."));
     EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4,5."));
 }
@@ -213,8 +215,11 @@ TEST_P(SelecaoESeparador, UmSoSeparadorNoTextoQueATeclaFaz) {
     DefineLocale(l);
     QLineEdit* campo = Campo(indice);
     campo->setFocus();
-    campo->setText(NoLocale(caso.inicial, l));
-    Bandeira(indice) = caso.virgulaInicial;
+    if (caso.virgulaInicial)
+        PoeComVirgula(campo, NoLocale(caso.inicial, l));
+    else
+        campo->setText(NoLocale(caso.inicial, l));
+    ASSERT_EQ(Bandeira(indice), caso.virgulaInicial);
     if (caso.tamanho > 0)
         campo->setSelection(caso.inicio, caso.tamanho);
     else

@@ -36,13 +36,13 @@ struct TAbertura {
 // test cannot hang the run.
 TAbertura AbreSobre(
     const std::function<void(TFormSobre&)>& acao,
-    const std::function<void()>& abre = [] { MostraSobre(FormPrincipal); }) {
+    const std::function<void()>& abre = [] { MostraSobre(JanelaViva<TFormPrincipal>()); }) {
     TAbertura abertura;
     QTimer::singleShot(0, [&] {
         auto* dialogo = qobject_cast<TFormSobre*>(QApplication::activeModalWidget());
         if (!dialogo) {
             ADD_FAILURE() << "no modal About dialog while MostraSobre runs";
-            if (FormSobre) FormSobre->close();
+            if (auto* sobre = JanelaViva<TFormSobre>()) sobre->close();
             return;
         }
         abertura.achou = true;
@@ -67,7 +67,7 @@ void EsperaDestruido(const TAbertura& abertura) {
     ASSERT_TRUE(abertura.achou);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(abertura.dialogo.isNull()) << "a closed dialog outlives its closing";
-    EXPECT_EQ(FormSobre, nullptr);
+    EXPECT_EQ(JanelaViva<TFormSobre>(), nullptr);
 }
 
 QPoint NoDialogo(const QWidget* controle, const TFormSobre& dialogo) {
@@ -78,7 +78,7 @@ QPoint NoDialogo(const QWidget* controle, const TFormSobre& dialogo) {
 
 TEST(Sobre, AbreModalNoLugarProjetadoComTamanhoFixo) {
     const auto abertura = AbreSobre([](TFormSobre& d) {
-        EXPECT_EQ(FormSobre, &d);
+        EXPECT_EQ(JanelaViva<TFormSobre>(), &d);
         EXPECT_TRUE(d.isVisible());
         EXPECT_EQ(d.windowTitle(), QStringLiteral("KOPLA"));
         EXPECT_EQ(d.windowModality(), Qt::ApplicationModal);

@@ -116,16 +116,19 @@ class FiltroDeTeclas : public JanelaTeste,
 TEST_P(FiltroDeTeclas, SoDigitosEUmaVirgulaEntram) {
     const auto& [indiceDoCampo, caso] = GetParam();
     QLineEdit* campo = indiceDoCampo == 0 ? janela->EditAngulo : janela->EditVelocidade;
-    uint8_t& virgula = indiceDoCampo == 0 ? VirgulaAngulo : VirgulaVelocidade;
-    uint8_t& outra = indiceDoCampo == 0 ? VirgulaVelocidade : VirgulaAngulo;
+    const TCampo qual = indiceDoCampo == 0 ? TCampo::Angulo : TCampo::Velocidade;
+    const TCampo outro = indiceDoCampo == 0 ? TCampo::Velocidade : TCampo::Angulo;
     campo->setFocus();
-    campo->setText(QString::fromUtf8(caso.inicial));
-    virgula = caso.virgulaInicial;
+    if (caso.virgulaInicial)
+        PoeComVirgula(campo, QString::fromUtf8(caso.inicial));
+    else
+        campo->setText(QString::fromUtf8(caso.inicial));
+    ASSERT_EQ(janela->Sessao().Virgula(qual), caso.virgulaInicial);
     for (const Tecla& tecla : caso.teclas)
         QTest::sendKeyEvent(QTest::Click, campo, tecla.codigo, tecla.texto, tecla.modificadores);
     EXPECT_EQ(campo->text(), QString::fromUtf8(caso.esperado));
-    EXPECT_EQ(virgula, caso.virgulaEsperada);
-    EXPECT_EQ(outra, 0);
+    EXPECT_EQ(janela->Sessao().Virgula(qual), caso.virgulaEsperada);
+    EXPECT_EQ(janela->Sessao().Virgula(outro), 0);
     EXPECT_TRUE(caixas.empty());
 }
 
@@ -143,8 +146,8 @@ TEST_F(JanelaTeste, CadaCampoTemASuaVirgula) {
     Digita(janela->EditVelocidade, QStringLiteral(",2,"));
     EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4,5"));
     EXPECT_EQ(janela->EditVelocidade->text(), QStringLiteral(",2"));
-    EXPECT_EQ(VirgulaAngulo, 1);
-    EXPECT_EQ(VirgulaVelocidade, 1);
+    EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 1);
+    EXPECT_EQ(janela->Sessao().Virgula(TCampo::Velocidade), 1);
 }
 
 TEST_F(JanelaTeste, OTextoColadoEntraSemFiltroENaoMarcaAVirgula) {
@@ -152,17 +155,17 @@ TEST_F(JanelaTeste, OTextoColadoEntraSemFiltroENaoMarcaAVirgula) {
     janela->EditAngulo->setFocus();
     QTest::keyClick(janela->EditAngulo, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4.5 x,y"));
-    EXPECT_EQ(VirgulaAngulo, 0);
+    EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 0);
     // The pasted comma did not set the flag; yet a typed one would make a second comma.
     QTest::keyClicks(janela->EditAngulo, QStringLiteral(","));
     EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4.5 x,y"));
-    EXPECT_EQ(VirgulaAngulo, 0);
+    EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 0);
     // With the pasted comma deleted, one can be typed.
     QTest::keyClick(janela->EditAngulo, Qt::Key_Backspace);
     QTest::keyClick(janela->EditAngulo, Qt::Key_Backspace);
     QTest::keyClicks(janela->EditAngulo, QStringLiteral(","));
     EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4.5 x,"));
-    EXPECT_EQ(VirgulaAngulo, 1);
+    EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 1);
 }
 
 TEST_F(JanelaTeste, OMetodoDeEntradaPassaPeloFiltro) {
@@ -177,16 +180,16 @@ TEST_F(JanelaTeste, OMetodoDeEntradaPassaPeloFiltro) {
         {"", "4,á5", "4,5", 1}, {"4,", ",", "4,", 1}, {"4", "ç°", "4", 0},
     };
     for (QLineEdit* campo : {janela->EditAngulo, janela->EditVelocidade}) {
-        uint8_t& virgula = campo == janela->EditAngulo ? VirgulaAngulo : VirgulaVelocidade;
+        const TCampo qual = campo == janela->EditAngulo ? TCampo::Angulo : TCampo::Velocidade;
         campo->setFocus();
         for (const Caso& caso : casos) {
-            campo->setText(QString::fromUtf8(caso.inicial));
-            virgula = QString::fromUtf8(caso.inicial).contains(QLatin1Char(',')) ? 1 : 0;
+            campo->clear();
+            PoeComVirgula(campo, QString::fromUtf8(caso.inicial));
             QInputMethodEvent evento;
             evento.setCommitString(QString::fromUtf8(caso.confirmado));
             QCoreApplication::sendEvent(campo, &evento);
             EXPECT_EQ(campo->text(), QString::fromUtf8(caso.esperado)) << caso.confirmado;
-            EXPECT_EQ(virgula, caso.virgula) << caso.confirmado;
+            EXPECT_EQ(janela->Sessao().Virgula(qual), caso.virgula) << caso.confirmado;
         }
     }
 }

@@ -234,12 +234,19 @@ void TAreaDoGrafico::AnunciaFoco() {
 }
 
 void LigaAcessibilidade() {
-    TLeitor& leitor = Leitor();
-    leitor.Instala = InstalaAcessibilidade;
-    leitor.Prepara = PreparaAcessibilidade;
-    leitor.TextosMudaram = AtualizaDescricaoDoGrafico;
-    leitor.PainelMudou = AnunciaPainel;
-    leitor.Confirma = ConfirmaAoLeitor;
+    InstalaAcessibilidade();
+}
+
+void LigaAcessibilidade(TFormPrincipal& janela) {
+    PreparaAcessibilidade(janela);
+    TFormPrincipal* alvo = &janela;
+    QObject::connect(&janela, &TFormPrincipal::TextosMudaram, &janela,
+                     [alvo] { AtualizaDescricaoDoGrafico(*alvo); });
+    QObject::connect(&janela, &TFormPrincipal::Confirmado, &janela,
+                     [alvo](TConfirmacao feito) { ConfirmaAoLeitor(*alvo, feito); });
+    TBarraDeStatus* barra = janela.Status;
+    QObject::connect(barra, &TBarraDeStatus::PainelMudou, barra,
+                     [barra](int indice) { AnunciaPainel(*barra, indice); });
 }
 
 void InstalaAcessibilidade() {
@@ -289,11 +296,7 @@ void PreparaAcessibilidade(TFormPrincipal& janela) {
 void AtualizaDescricaoDoGrafico(TFormPrincipal& janela) {
     auto* area = janela.findChild<TAreaDoGrafico*>(QString(), Qt::FindDirectChildrenOnly);
     if (!area) return;
-    const TEntradasDoGrafico entradas{janela.EditAngulo->text().toStdString(),
-                                      janela.EditVelocidade->text().toStdString(),
-                                      janela.EditGravidade->text().toStdString()};
-    const QString descricao =
-        QString::fromStdString(DescricaoDoGrafico(janela.Grafico().Textos, entradas));
+    const QString descricao = QString::fromStdString(janela.Sessao().Vista().descricao);
     // Qt tells the reader of every change.
     if (area->accessibleDescription() != descricao) area->setAccessibleDescription(descricao);
 }

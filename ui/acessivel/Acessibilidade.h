@@ -32,8 +32,12 @@ private:
 // focus events it lets through.
 bool SegueAoLeitor(QAccessibleEvent* evento);
 
-// Connects this bridge to the windows (ui/Leitor.h); call it before the first window is made.
+// Installs this bridge; call it before the first window is made.
 void LigaAcessibilidade();
+
+// Connects the bridge to the main window, once its controls are made: names and describes them,
+// and follows the window's signals (its texts, its confirmations, its status panels).
+void LigaAcessibilidade(TFormPrincipal& janela);
 
 // Installs the program's accessible interfaces; once is enough, more is harmless.
 void InstalaAcessibilidade();

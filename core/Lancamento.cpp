@@ -1,3 +1,0 @@
-#include "core/Lancamento.h"
-
-TLancamento Lancamento;

@@ -1,6 +1,0 @@
-#include "plataforma/Separadores.h"
-
-TSeparadores& Separadores() {
-    static TSeparadores separadores;
-    return separadores;
-}

@@ -1,6 +1,0 @@
-#include "ui/Leitor.h"
-
-TLeitor& Leitor() {
-    static TLeitor leitor;
-    return leitor;
-}
