@@ -4,6 +4,8 @@
 // the same way.
 #include <memory>
 
+#include "ui/Servicos.h"
+
 class TFormPrincipal;
 
-std::unique_ptr<TFormPrincipal> CriaJanelaPrincipal();
+std::unique_ptr<TFormPrincipal> CriaJanelaPrincipal(TServicosDaJanela servicos);

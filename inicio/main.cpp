@@ -14,7 +14,6 @@
 #include "inicio/TelaGrafica.h"
 #include "plataforma/Caixas.h"
 #include "plataforma/CaixasQt.h"
-#include "plataforma/Saida.h"
 #include "ui/Principal.h"
 #ifdef __EMSCRIPTEN__
 #include "inicio/Pagina.h"
@@ -49,23 +48,24 @@ int main(int argc, char* argv[]) {
     char* argumentosQt[] = {argc > 0 && argv[0] ? argv[0] : nomePadrao, nullptr};
     int quantosQt = 1;
     QApplication app(quantosQt, argumentosQt);
-    // The application's title, which captions the error boxes, is the executable's name.
-    DefineTituloAplicacao(
-        QFileInfo(QString::fromLocal8Bit(argumentosQt[0])).completeBaseName().toStdString());
+    TServicosDaJanela servicos;
+    servicos.mostraCaixa = MostraCaixaQt;
     // "Sair" ends the event loop, and main returns: the QApplication then hands the clipboard to
     // the desktop's clipboard manager, so a copied picture outlives the program.
-    DefineTerminaProcesso([](int status) { QCoreApplication::exit(status); });
+    servicos.termina = [](int status) { QCoreApplication::exit(status); };
+    // The application's title, which captions the error boxes, is the executable's name.
+    servicos.titulo =
+        QFileInfo(QString::fromLocal8Bit(argumentosQt[0])).completeBaseName().toStdString();
     try {
         ConfiguraAplicacao(app);
-        InstalaCaixasQt();
 #ifdef __EMSCRIPTEN__
-        LigaPagina();
+        LigaPagina(servicos);
 #endif
-        const std::unique_ptr<TFormPrincipal> janela = CriaJanelaPrincipal();
+        const std::unique_ptr<TFormPrincipal> janela = CriaJanelaPrincipal(servicos);
         janela->show();
         app.exec();
     } catch (const Exception& erro) {
-        MostraErro(erro.what());
+        MostraCaixaQt(CaixaDeErro(erro.what(), erro.Citado(), servicos.titulo));
     }
     return 0;
 }

@@ -202,9 +202,7 @@ QMessageBox* CriaCaixa(const TCaixa& caixa) {
     return new TCaixaQt(caixa);
 }
 
-namespace {
-
-void MostraNaTela(const TCaixa& caixa) {
+void MostraCaixaQt(const TCaixa& caixa) {
     QMessageBox* box = CriaCaixa(caixa);
     if (!EsperaEmLacoAninhado()) {
         // In a page no loop can wait: the box locks every window until it is closed, and the
@@ -232,10 +230,4 @@ void MostraNaTela(const TCaixa& caixa) {
         box->exec();
     }
     delete box;
-}
-
-} // namespace
-
-void InstalaCaixasQt() {
-    DefineMostraCaixa(MostraNaTela);
 }

@@ -3,13 +3,15 @@
 class QMessageBox;
 class QString;
 
-// Shows each box unowned and without modality, and blocks the command that opened it until
-// the box is closed, while the main window stays usable. Where no nested loop can wait (a
-// browser page, LacoAninhadoQt.h) the box is application-modal and the command goes on.
-void InstalaCaixasQt();
+struct TCaixa;
 
-// The box that InstalaCaixasQt would show, built but not shown (for looks and tests).
-QMessageBox* CriaCaixa(const struct TCaixa& caixa);
+// Shows the box on screen: unowned and without modality, blocking the command that opened it
+// until the box is closed, while the main window stays usable. Where no nested loop can wait (a
+// browser page, LacoAninhadoQt.h) the box is application-modal and the command goes on.
+void MostraCaixaQt(const TCaixa& caixa);
+
+// The box that MostraCaixaQt would show, built but not shown (for looks and tests).
+QMessageBox* CriaCaixa(const TCaixa& caixa);
 
 // What a screen reader says of a box's text when the box opens: the text itself, or, when it is
 // too long to be heard through, its opening, how many characters are left out, and its closing

@@ -1,9 +1,7 @@
 #pragma once
-// Ends the program with this status: by default the process at once; the program replaces it with
-// the end of its event loop. Replaceable, so tests can see the call without ending the test runner.
+// The end of the program with a status: the start-up gives the window the function that ends it
+// (the end of its event loop, so the clipboard is handed to the desktop's clipboard manager);
+// tests give one that records the call without ending the test runner.
 #include <functional>
 
-void TerminaProcesso(int status);
-
 using TTermina = std::function<void(int)>;
-TTermina DefineTerminaProcesso(TTermina termina);

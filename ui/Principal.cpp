@@ -11,9 +11,7 @@
 #include <limits>
 #include <optional>
 
-#include "plataforma/Caixas.h"
 #include "plataforma/Despacho.h"
-#include "plataforma/Saida.h"
 #include "plataforma/SeparadoresQt.h"
 #include "ui/Balao.h"
 #include "ui/BarraDeStatus.h"
@@ -108,11 +106,11 @@ void PreparaEntrada(QWidget* campo, const char* nome, const QRect& lugar, const 
 
 } // namespace
 
-TFormPrincipal::TFormPrincipal(QWidget* owner)
+TFormPrincipal::TFormPrincipal(TServicosDaJanela servicos, QWidget* owner)
     : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                          Qt::WindowCloseButtonHint),
-      sessao_(SeparadoresDe(locale()), TituloAplicacao()) {
+      servicos_(std::move(servicos)), sessao_(SeparadoresDe(locale()), servicos_.titulo) {
     setObjectName(QStringLiteral("FormPrincipal"));
     setWindowTitle(QStringLiteral("KOPLA - Balistrel"));
     setFixedSize(LarguraPlot, AlturaPlot);
@@ -388,7 +386,7 @@ void TFormPrincipal::BGraficoClick() {
     if (EditGravidade->text() != gravidade) EditGravidade->Editor()->setText(gravidade);
     if (desfecho.zeroPosto) emit EditGravidade->ZeroPosto();
     if (desfecho.caixa) {
-        MostraCaixa(*desfecho.caixa);
+        servicos_.mostraCaixa(*desfecho.caixa);
         // Every box is about the inputs: back to the field the user mends, so the next keys go
         // there.
         if (desfecho.campo) Campo(*desfecho.campo)->setFocus(Qt::OtherFocusReason);
@@ -419,9 +417,9 @@ void TFormPrincipal::BLimparClick() {
 
 void TFormPrincipal::BSairClick() {
     emit Confirmado(TConfirmacao::Saindo);
-    TerminaProcesso(0);
+    servicos_.termina(0);
 }
 
 void TFormPrincipal::BSobreClick() {
-    Despacha([this] { MostraSobre(this); });
+    Despacha(servicos_.mostraCaixa, servicos_.titulo, [this] { MostraSobre(this); });
 }

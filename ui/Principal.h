@@ -9,6 +9,7 @@
 
 #include "sessao/Sessao.h"
 #include "ui/Leitor.h"
+#include "ui/Servicos.h"
 
 class QFrame;
 class QGroupBox;
@@ -24,7 +25,7 @@ class TFiltroDeEntrada;
 class TFormPrincipal : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormPrincipal(QWidget* owner = nullptr);
+    explicit TFormPrincipal(TServicosDaJanela servicos, QWidget* owner = nullptr);
     ~TFormPrincipal() override;
 
     // The controls, public so that the tests reach them.
@@ -92,6 +93,7 @@ private:
     // Tells the user, under the field, that a character was refused and what to type instead.
     void MostraRecusa(QWidget* campo, const QString& balao);
 
+    TServicosDaJanela servicos_;
     TSessao sessao_;
     TFiltroDeEntrada* filtro_ = nullptr;
     bool centrarMoldura_ = false;

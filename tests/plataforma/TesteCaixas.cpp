@@ -1,4 +1,5 @@
-// The box seam, the error box's full stop and the event dispatch.
+// The boxes as values: the warning's caption and icon, the error box's full stop and isolated
+// quote, and the event dispatch.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -8,25 +9,12 @@
 
 namespace {
 
-class Caixas : public ::testing::Test {
-protected:
-    void SetUp() override {
-        anterior_ = DefineMostraCaixa([this](const TCaixa& c) { vistas.push_back(c); });
-        DefineTituloAplicacao("kopla");
-    }
-    void TearDown() override { DefineMostraCaixa(anterior_); }
-    std::vector<TCaixa> vistas;
-
-private:
-    TMostraCaixa anterior_;
-};
-
-TEST_F(Caixas, AvisoTemTituloEIconeDoPrograma) {
-    MostraAviso("Você esqueceu de informar algum dado!");
-    ASSERT_EQ(vistas.size(), 1u);
-    EXPECT_EQ(vistas[0].titulo, "Erro na Entrada de Dados");
-    EXPECT_EQ(vistas[0].texto, "Você esqueceu de informar algum dado!");
-    EXPECT_EQ(vistas[0].icone, TIcone::Aviso);
+TEST(Caixas, AvisoTemTituloEIconeDoPrograma) {
+    const TCaixa caixa = CaixaDeAviso("Você esqueceu de informar algum dado!");
+    EXPECT_EQ(caixa.titulo, "Erro na Entrada de Dados");
+    EXPECT_EQ(caixa.texto, "Você esqueceu de informar algum dado!");
+    EXPECT_EQ(caixa.icone, TIcone::Aviso);
+    EXPECT_EQ(caixa.exibido, "");
 }
 
 struct CasoPonto {
@@ -34,7 +22,7 @@ struct CasoPonto {
     const char* mostrada;
 };
 
-TEST_F(Caixas, ErroGanhaPontoFinalQuandoOUltimoCaractereVemDepoisDoPonto) {
+TEST(Caixas, ErroGanhaPontoFinalQuandoOUltimoCaractereVemDepoisDoPonto) {
     const CasoPonto casos[] = {
         {"'4,5' is not a valid floating point value", "'4,5' is not a valid floating point value."},
         {"Floating point overflow", "Floating point overflow."},
@@ -48,18 +36,27 @@ TEST_F(Caixas, ErroGanhaPontoFinalQuandoOUltimoCaractereVemDepoisDoPonto) {
         {"acentuado é", "acentuado é."},
     };
     for (const auto& caso : casos) {
-        vistas.clear();
-        MostraErro(caso.mensagem);
-        ASSERT_EQ(vistas.size(), 1u);
-        EXPECT_EQ(vistas[0].texto, caso.mostrada) << caso.mensagem;
-        EXPECT_EQ(vistas[0].titulo, "kopla");
-        EXPECT_EQ(vistas[0].icone, TIcone::Erro);
+        const TCaixa caixa = CaixaDeErro(caso.mensagem, {}, "kopla");
+        EXPECT_EQ(caixa.texto, caso.mostrada) << caso.mensagem;
+        EXPECT_EQ(caixa.titulo, "kopla");
+        EXPECT_EQ(caixa.icone, TIcone::Erro);
     }
 }
 
-TEST_F(Caixas, DespachoPulaORestoDoManipuladorEMostraOErro) {
+TEST(Caixas, OTextoCitadoEIsoladoSoNaTela) {
+    const TCaixa caixa =
+        CaixaDeErro("'\u202Eab' is not a valid floating point value", "\u202Eab", "kopla");
+    EXPECT_EQ(caixa.texto, "'\u202Eab' is not a valid floating point value.");
+    EXPECT_EQ(caixa.exibido, "'\u2068\u202Eab\u2069' is not a valid floating point value.");
+    // A quote the message does not hold changes nothing.
+    EXPECT_EQ(CaixaDeErro("Floating point overflow", "x", "kopla").exibido, "");
+}
+
+TEST(Caixas, DespachoPulaORestoDoManipuladorEMostraOErro) {
+    std::vector<TCaixa> vistas;
+    const TMostraCaixa mostra = [&vistas](const TCaixa& c) { vistas.push_back(c); };
     int passos = 0;
-    Despacha([&] {
+    Despacha(mostra, "kopla-teste", [&] {
         ++passos;
         throw EConvertError("'x' is not a valid floating point value");
         ++passos; // never reached
@@ -67,8 +64,9 @@ TEST_F(Caixas, DespachoPulaORestoDoManipuladorEMostraOErro) {
     EXPECT_EQ(passos, 1);
     ASSERT_EQ(vistas.size(), 1u);
     EXPECT_EQ(vistas[0].texto, "'x' is not a valid floating point value.");
+    EXPECT_EQ(vistas[0].titulo, "kopla-teste");
 
-    Despacha([&] { ++passos; });
+    Despacha(mostra, "kopla-teste", [&] { ++passos; });
     EXPECT_EQ(passos, 2);
     EXPECT_EQ(vistas.size(), 1u);
 }

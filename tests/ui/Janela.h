@@ -2,6 +2,7 @@
 // A fresh main window per test, made as the program makes it, under a comma locale, shown and
 // active, with the boxes and the process exit captured.
 #include <QApplication>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,6 @@
 #include "core/Entrada.h"
 #include "core/Lancamento.h"
 #include "plataforma/Caixas.h"
-#include "plataforma/Saida.h"
 #include "inicio/JanelaPrincipal.h"
 #include "plot/Superficie.h"
 #include "ui/BarraDeStatus.h"
@@ -46,26 +46,27 @@ inline constexpr QRgb Amarelo = qRgb(255, 255, 0);
 class JanelaTeste : public ::testing::Test {
 protected:
     void SetUp() override {
-        caixasAntes_ = DefineMostraCaixa([this](const TCaixa& caixa) { caixas.push_back(caixa); });
-        terminaAntes_ = DefineTerminaProcesso([this](int status) { saidas.push_back(status); });
         AbreJanelaNova();
     }
 
     // A new window, with a session of its own: the launch record zero, the fields as at start.
     void AbreJanelaNova() {
         janela.reset();
-        janela = CriaJanelaPrincipal();
+        TServicosDaJanela servicos;
+        servicos.mostraCaixa = [this](const TCaixa& caixa) { mostraCaixa(caixa); };
+        servicos.termina = [this](int status) { saidas.push_back(status); };
+        // As the program does: the error boxes are captioned with the executable's name.
+        servicos.titulo = QFileInfo(QCoreApplication::applicationFilePath())
+                              .completeBaseName()
+                              .toStdString();
+        janela = CriaJanelaPrincipal(std::move(servicos));
         janela->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
         janela->show();
         janela->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     }
 
-    void TearDown() override {
-        janela.reset();
-        DefineMostraCaixa(caixasAntes_);
-        DefineTerminaProcesso(terminaAntes_);
-    }
+    void TearDown() override { janela.reset(); }
 
     // The field's text, with its decimal flag as typing the separator sets it: `texto` up to its
     // first separator is set, the separator typed, and the rest inserted.
@@ -172,8 +173,7 @@ protected:
     std::unique_ptr<TFormPrincipal> janela;
     std::vector<TCaixa> caixas;
     std::vector<int> saidas;
-
-private:
-    TMostraCaixa caixasAntes_;
-    TTermina terminaAntes_;
+    // How the window shows a box: by default the box is only recorded in `caixas`; a test may
+    // put the real boxes here (MostraCaixaQt) or a witness of its own.
+    TMostraCaixa mostraCaixa = [this](const TCaixa& caixa) { caixas.push_back(caixa); };
 };

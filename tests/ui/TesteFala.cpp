@@ -138,7 +138,7 @@ TEST_F(FalaTeste, UmaRecusaCortadaEDitaAntesDaCaixaDoLancamento) {
     Teclas(angulo, QStringLiteral("4.5"));
     // The box opens inside the launch: what was said by then is what the reader says first.
     std::vector<QString> antesDaCaixa;
-    DefineMostraCaixa([&](const TCaixa& caixa) {
+    mostraCaixa = ([&](const TCaixa& caixa) {
         antesDaCaixa = Anuncios();
         caixas.push_back(caixa);
     });

@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         JanelaTeste::SetUp();
         DefineEsperaEmLacoAninhado(false);
-        InstalaCaixasQt(); // the real boxes (JanelaTeste::TearDown puts its seam back)
+        mostraCaixa = MostraCaixaQt; // the real boxes
     }
     void TearDown() override {
         DefineEsperaEmLacoAninhado(std::nullopt);

@@ -5,9 +5,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "plataforma/Caixas.h"
 #include "ui/Fontes.h"
-#include "ui/acessivel/Acessibilidade.h"
 
 int main(int argc, char** argv) {
     // The test discovery runs this program at build time, without the test environment.
@@ -18,11 +16,6 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     CarregaFontesDoPrograma();
-    // As the program does: the windows tell the screen reader's bridge what it needs.
-    LigaAcessibilidade();
-    // As the program does: the error boxes are captioned with the executable's name.
-    DefineTituloAplicacao(
-        QFileInfo(QString::fromLocal8Bit(argv[0])).completeBaseName().toStdString());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
