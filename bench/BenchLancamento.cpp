@@ -1,4 +1,5 @@
-// A whole launch without a screen (compute, draw into the plot image, annotate) and its Clear;
+// A whole launch through the launch session without a screen (the Graph command: read the fields,
+// compute, draw into the plot image, annotate) and its Clear, apart and in turn;
 // then the drawing alone against its floor: the same pixel writes, recorded from the launch and
 // replayed into the image through TSuperficie::Pinta, the call PlotaPonto ends in.
 #include <benchmark/benchmark.h>
@@ -7,11 +8,10 @@
 #include <vector>
 
 #include "bench/Comum.h"
-#include "core/Simulacao.h"
 #include "plot/Eixos.h"
 #include "plot/Grafico.h"
-#include "plot/Passos.h"
 #include "plot/Trajetoria.h"
+#include "sessao/Sessao.h"
 
 namespace {
 
@@ -34,26 +34,58 @@ void DesenhaTraco(TGrafico& grafico, const TLancamento& l, uint8_t modo) {
         DesenhaMovimentoUniforme(grafico, l, modo);
 }
 
-void MedeLancamento(benchmark::State& estado, TCaso caso) {
-    auto grafico = std::make_unique<TGrafico>();
-    TLancamento l = Entradas(caso);
-    TPassosGrafico passos(*grafico, l);
-    // Every run paints the same pixels over the last one: the same work as on a clear image.
+// A session holding the case's texts, as typed under a comma locale.
+std::unique_ptr<TSessao> Sessao(const TCaso& caso) {
+    Entradas(caso); // a case the program would refuse measures nothing
+    auto sessao = std::make_unique<TSessao>(TSeparadores{",", "."});
+    sessao->MudaTexto(TCampo::Angulo, caso.angulo);
+    sessao->MudaTexto(TCampo::Velocidade, caso.velocidade);
+    sessao->MudaTexto(TCampo::Gravidade, std::to_string(caso.gravidade));
+    return sessao;
+}
+
+// The two commands, the Graph command timed and Clear not, or the reverse: a command runs only
+// after the other (Graph while locked, Clear while open, do nothing). Every run paints the same
+// pixels on a clear image.
+void MedeComando(benchmark::State& estado, const TCaso& caso, bool grafico) {
+    auto sessao = Sessao(caso);
+    if (!grafico) sessao->Grafico();
     for (auto _ : estado) {
-        SimulaLancamento(l, l.Angulo, l.Velocidade, passos);
-        benchmark::DoNotOptimize(grafico->Superficie.Dados());
+        const TDesfecho d = grafico ? sessao->Grafico() : sessao->Limpa();
+        benchmark::DoNotOptimize(d);
+        benchmark::DoNotOptimize(sessao->Desenho().Superficie.Dados());
         benchmark::ClobberMemory();
+        estado.PauseTiming();
+        // Clear empties the angle and speed: the next Graph reads them again.
+        if (grafico) {
+            sessao->Limpa();
+            sessao->MudaTexto(TCampo::Angulo, caso.angulo);
+            sessao->MudaTexto(TCampo::Velocidade, caso.velocidade);
+        } else {
+            sessao->MudaTexto(TCampo::Angulo, caso.angulo);
+            sessao->MudaTexto(TCampo::Velocidade, caso.velocidade);
+            sessao->Grafico();
+        }
+        estado.ResumeTiming();
     }
 }
 
+void MedeLancamento(benchmark::State& estado, TCaso caso) {
+    MedeComando(estado, caso, true);
+}
+
 void MedeLimpeza(benchmark::State& estado, TCaso caso) {
-    auto grafico = std::make_unique<TGrafico>();
-    TLancamento l = Entradas(caso);
-    TPassosGrafico passos(*grafico, l);
-    SimulaLancamento(l, l.Angulo, l.Velocidade, passos);
+    MedeComando(estado, caso, false);
+}
+
+// Graph and Clear in turn, both timed, with no pause between: the session's round trip.
+void MedeIdaEVolta(benchmark::State& estado, TCaso caso) {
+    auto sessao = Sessao(caso);
     for (auto _ : estado) {
-        ApagaGrafico(*grafico, l);
-        benchmark::DoNotOptimize(grafico->Superficie.Dados());
+        benchmark::DoNotOptimize(sessao->Grafico());
+        benchmark::DoNotOptimize(sessao->Limpa());
+        sessao->MudaTexto(TCampo::Angulo, caso.angulo);
+        sessao->MudaTexto(TCampo::Velocidade, caso.velocidade);
         benchmark::ClobberMemory();
     }
 }
@@ -126,6 +158,9 @@ void RegistraLancamentos() {
             ->Unit(benchmark::kMicrosecond);
     for (const TCaso& c : CasosDeLancamento())
         benchmark::RegisterBenchmark(("Limpeza/" + c.Nome()).c_str(), MedeLimpeza, c)
+            ->Unit(benchmark::kMicrosecond);
+    for (const TCaso& c : CasosDeLancamento())
+        benchmark::RegisterBenchmark(("IdaEVolta/" + c.Nome()).c_str(), MedeIdaEVolta, c)
             ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Desenho/eixos", MedeEixos)->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("Piso/eixos", MedePisoEixos)->Unit(benchmark::kMicrosecond);

@@ -7,7 +7,8 @@
 namespace {
 
 // The UTF-8 sequence that starts at texto[i], as one code point; malformed bytes read as U+FFFD,
-// one byte at a time.
+// one byte at a time. An overlong form, a surrogate and a value beyond U+10FFFF are malformed:
+// else the bytes C0 B0 would pass as the digit 0 and enter the field.
 char32_t LeCaractere(const std::string& texto, std::size_t& i) {
     const auto byte = [&texto](std::size_t j) { return static_cast<unsigned char>(texto[j]); };
     const unsigned char primeiro = byte(i);
@@ -39,6 +40,11 @@ char32_t LeCaractere(const std::string& texto, std::size_t& i) {
             return U'\uFFFD';
         }
         codigo = (codigo << 6) | (byte(i + k) & 0x3F);
+    }
+    constexpr char32_t menor[] = {0, 0x80, 0x800, 0x10000};
+    if (codigo < menor[resto] || (codigo >= 0xD800 && codigo <= 0xDFFF) || codigo > 0x10FFFF) {
+        ++i;
+        return U'\uFFFD';
     }
     i += resto + 1;
     return codigo;

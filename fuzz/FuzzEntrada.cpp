@@ -1,11 +1,12 @@
-// The whole input step, as a user drives it: keys typed into the angle and speed fields through
-// their filter and comma flag, pasted texts, the gravity field's text, both separators, then the
-// Graph command and, when it is accepted and can be shown, the run drawn into a plot image and
-// taken off again as Clear does.
+// The whole input step, as a user drives the launch session (sessao/Sessao.h) through a face: keys
+// offered to the angle and speed fields, with their comma flag, pasted texts, the gravity field's
+// text, both separators, then the Graph command and, when it draws, the run in the session's plot
+// image, taken off again by Clear.
 //
-// Checked: the key filter, the comma flag and the gravity filter against their rules; every
-// command ends in exactly one of accepted / empty / invalid / unshowable / error, with the exact
-// box and the exact record predicted by a separate reading of the rules; a launch that can be
+// Checked: the session's answer to every key, paste and gravity text (what enters, the flag, the
+// balloon) against a separate reading of the rules; every Graph command ends in exactly one of
+// the session's drawn / empty / invalid / unshowable / error outcomes, with the exact box, the
+// field to mend and the exact record predicted by that reading; a launch that can be
 // shown runs to its end with every result finite and the scale the stepwise fit would give; every
 // pixel it writes lies in the region its trace may reach; Clear writes the same pixels again,
 // navy, and leaves the image and the texts as they were before the run.
@@ -37,18 +38,17 @@
 #include <mpfr.h>
 
 #include "aritmetica/Conversao.h"
-#include "aritmetica/Erros.h"
 #include "core/Entrada.h"
 #include "core/Escala.h"
 #include "core/Lancamento.h"
+#include "core/Recusa.h"
+#include "core/Regras.h"
 #include "core/Simulacao.h"
 #include "fuzz/Gramatica.h"
 #include "fuzz/Visivel.h"
 #include "plataforma/Caixas.h"
-#include "plataforma/Despacho.h"
-#include "plataforma/Separadores.h"
 #include "plot/Grafico.h"
-#include "plot/Passos.h"
+#include "sessao/Sessao.h"
 
 namespace {
 
@@ -57,21 +57,26 @@ const char* const TituloAvisoEsperado = "Erro na Entrada de Dados";
 const char* const TextoVazioEsperado = "Você esqueceu de informar algum dado!";
 const char* const TextoInvalidoEsperado = "Digite os dados corretamente: \n\n0 < angulo <= 90 \n"
                                           "Velocidade Inicial > 0 \nGravidade >= 0";
+const char* const TextoNaoExibivelEsperado =
+    "Não é possível desenhar este lançamento: a trajetória fica pequena ou grande demais para a "
+    "escala do gráfico.";
 const char* const TituloErroEsperado = "kopla-fuzz";
 
-struct TCampo {
+// The fuzzer's own reading of a text field: its text and its comma flag.
+struct TTexto {
     std::string texto;
     uint8_t virgula = 0;
+    TCampo campo;
 };
 
 struct TEstado {
-    TCampo angulo, velocidade;
+    TTexto angulo{{}, 0, TCampo::Angulo}, velocidade{{}, 0, TCampo::Velocidade};
     std::string gravidade = "98";
     TSeparadores separadores{",", "."};
     int comandos = 0;
+    TSessao sessao{TSeparadores{",", "."}, TituloErroEsperado};
 };
 
-std::vector<TCaixa> caixas;
 std::string contexto; // what the current command was given, for the report
 
 [[noreturn]] void Falha(const std::string& oque) {
@@ -131,13 +136,53 @@ void ApagaUltimo(std::string& t) {
     if (!t.empty()) t.pop_back();
 }
 
-void AtualizaFlag(TCampo& campo, const std::string& sep) {
+const char* Nome(TCampo campo) {
+    return campo == TCampo::Angulo       ? "angulo"
+           : campo == TCampo::Velocidade ? "velocidade"
+                                         : "gravidade";
+}
+
+// The face tells the session the field's new text; the flag is cleared when the text holds no
+// separator, and kept otherwise.
+void MudaTexto(TSessao& sessao, TTexto& campo, const std::string& texto, const std::string& sep) {
     const uint8_t antes = campo.virgula;
-    AtualizaVirgula(campo.texto, sep, campo.virgula);
-    const bool temVirgula = campo.texto.find(sep) != std::string::npos;
-    Exige(campo.virgula == (temVirgula ? antes : 0),
-          "AtualizaVirgula: texto '" + Visivel(campo.texto) + "' flag antes " +
-              std::to_string(antes) + " depois " + std::to_string(campo.virgula));
+    campo.texto = texto;
+    sessao.MudaTexto(campo.campo, texto);
+    campo.virgula = campo.texto.find(sep) != std::string::npos ? antes : 0;
+    Exige(sessao.Virgula(campo.campo) == campo.virgula,
+          std::string("flag de ") + Nome(campo.campo) + ": texto '" + Visivel(campo.texto) +
+              "' flag antes " + std::to_string(antes) + " sessao " +
+              std::to_string(sessao.Virgula(campo.campo)));
+}
+
+// The UTF-8 of a code point; U+FFFD for one that is none.
+std::string Utf8(char32_t c) {
+    std::string r;
+    if (c < 0x80) {
+        r += static_cast<char>(c);
+    } else if (c < 0x800) {
+        r += static_cast<char>(0xC0 | (c >> 6));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000 && (c < 0xD800 || c > 0xDFFF)) {
+        r += static_cast<char>(0xE0 | (c >> 12));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c >= 0x10000 && c <= 0x10FFFF) {
+        r += static_cast<char>(0xF0 | (c >> 18));
+        r += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        r += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        r += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        r = "\xEF\xBF\xBD";
+    }
+    return r;
+}
+
+// The balloon a refusal must show: the words the user reads, for the reason this reading gives.
+void ExigeBalao(const TDesfecho& d, TRecusa recusa, const std::string& sep,
+                const std::string& oque) {
+    Exige(d.balao == TextoDoBalao(recusa, sep) && !d.balao.empty() && !d.caixa,
+          oque + ": balao '" + d.balao + "'");
 }
 
 // How many bytes of the separator (a one-byte "," or ".") a text holds.
@@ -148,18 +193,23 @@ std::size_t Conta(const std::string& t, char sep) {
     return n;
 }
 
-// One typed key over the bytes [de, ate) of the field's text (the caret when they are equal):
-// the filter's verdict against its rule, then what the field does with it.
-void Digita(TCampo& campo, char32_t codigo, const std::string& sep, std::size_t de,
+// One typed key over the bytes [de, ate) of the field's text (the caret when they are equal): the
+// session's answer against the rule, then what the face does with it.
+void Digita(TSessao& sessao, TTexto& campo, char32_t codigo, const std::string& sep, std::size_t de,
             std::size_t ate) {
+    const std::string caractere = Utf8(codigo);
+    const TTrecho trecho{campo.texto.substr(0, de), campo.texto.substr(de, ate - de),
+                         campo.texto.substr(ate)};
     const std::string produzido =
-        campo.texto.substr(0, de) +
+        trecho.antes +
         (codigo < 128 ? std::string(1, static_cast<char>(codigo)) : std::string("\xEF\xBF\xBD")) +
-        campo.texto.substr(ate);
+        trecho.depois;
     const uint8_t antes = campo.virgula;
-    const bool passa = TeclaAceita(codigo, sep, produzido, campo.virgula);
+    const TDesfecho d = sessao.Oferece(campo.campo, trecho, caractere, TOferta::Tecla);
+    const bool passa = d.tipo == TTipoDesfecho::Aceito;
     bool esperado;
     uint8_t flagEsperada = antes;
+    TRecusa recusa = TRecusa::LetraOuSinal;
     if ((codigo >= '0' && codigo <= '9') || codigo == 10) {
         esperado = true;
     } else if (codigo == static_cast<unsigned char>(sep[0]) && Conta(produzido, sep[0]) <= 1) {
@@ -168,28 +218,42 @@ void Digita(TCampo& campo, char32_t codigo, const std::string& sep, std::size_t 
         flagEsperada = 1;
     } else {
         esperado = codigo < 32;
+        if (codigo == static_cast<unsigned char>(sep[0]))
+            recusa = TRecusa::SegundoSeparador;
+        else if (codigo == ',' || codigo == '.')
+            recusa = TRecusa::OutraMarcaDecimal;
     }
-    Exige(passa == esperado && campo.virgula == flagEsperada,
-          "TeclaAceita(" + std::to_string(static_cast<uint32_t>(codigo)) + ", '" + sep + "', '" +
-              Visivel(produzido) + "', flag " + std::to_string(antes) + ") deu " +
-              std::to_string(passa) + ", flag " + std::to_string(campo.virgula));
-    if (!passa) return;
+    const std::string oque = std::string("tecla ") + std::to_string(static_cast<uint32_t>(codigo)) +
+                             " em " + Nome(campo.campo) + " '" + Visivel(produzido) + "' sob '" +
+                             sep + "', flag " + std::to_string(antes);
+    Exige(passa == esperado && (passa || d.tipo == TTipoDesfecho::Recusado) &&
+              d.campo == campo.campo && sessao.Virgula(campo.campo) == flagEsperada,
+          oque + ": deu " + std::to_string(static_cast<int>(d.tipo)) + ", flag " +
+              std::to_string(sessao.Virgula(campo.campo)));
+    Exige(d.inserido == (passa ? caractere : std::string()), oque + ": inserido");
+    if (!passa) {
+        ExigeBalao(d, recusa, sep, oque);
+        return;
+    }
+    Exige(d.balao.empty() && !d.caixa, oque + ": balao ou caixa num aceito");
+    campo.virgula = flagEsperada;
+    std::string texto = campo.texto;
     if ((codigo >= '0' && codigo <= '9') || codigo == static_cast<unsigned char>(sep[0])) {
-        campo.texto = produzido;
+        texto = produzido;
     } else if (codigo == 8) {
         if (de < ate) {
-            campo.texto.erase(de, ate - de);
+            texto.erase(de, ate - de);
         } else {
-            std::string antes = campo.texto.substr(0, de);
-            ApagaUltimo(antes);
-            campo.texto = antes + campo.texto.substr(de);
+            std::string antesDoCursor = texto.substr(0, de);
+            ApagaUltimo(antesDoCursor);
+            texto = antesDoCursor + texto.substr(de);
         }
     }
-    AtualizaFlag(campo, sep);
+    MudaTexto(sessao, campo, texto, sep);
 }
 
-void Digita(TCampo& campo, char32_t codigo, const std::string& sep) {
-    Digita(campo, codigo, sep, campo.texto.size(), campo.texto.size());
+void Digita(TSessao& sessao, TTexto& campo, char32_t codigo, const std::string& sep) {
+    Digita(sessao, campo, codigo, sep, campo.texto.size(), campo.texto.size());
 }
 
 bool FormaDeInteiro(const std::string& t, bool sinalMais) {
@@ -210,14 +274,41 @@ bool DentroDeInt32(const std::string& t) {
 }
 
 // The gravity field takes a new text only when it is a whole number within int32, or one in the
-// making (empty, a lone minus).
-void PropoeGravidade(TEstado& e, const std::string& novo) {
+// making (empty, a lone minus), and not when the user put a minus in front. `trecho` is the field
+// cut where `oferecido` goes.
+void PropoeGravidade(TEstado& e, const TTrecho& trecho, const std::string& oferecido,
+                     TOferta oferta) {
+    const std::string novo = trecho.antes + oferecido + trecho.depois;
     const bool aceito = TextoGravidadeAceito(novo);
-    const bool esperado =
+    const bool forma =
         novo.empty() || novo == "-" || (FormaDeInteiro(novo, false) && DentroDeInt32(novo));
-    Exige(aceito == esperado, std::string("TextoGravidadeAceito ") +
-                                  (aceito ? "aceitou" : "recusou") + " '" + Visivel(novo) + "'");
-    if (aceito) e.gravidade = novo;
+    Exige(aceito == forma, std::string("TextoGravidadeAceito ") + (aceito ? "aceitou" : "recusou") +
+                               " '" + Visivel(novo) + "'");
+    const bool menosNovo = !novo.empty() && novo[0] == '-' && e.gravidade.rfind('-', 0) != 0;
+    const bool esperado = forma && !menosNovo;
+    const TDesfecho d = e.sessao.Oferece(TCampo::Gravidade, trecho, oferecido, oferta);
+    const std::string oque =
+        "gravidade '" + Visivel(e.gravidade) + "' para '" + Visivel(novo) + "'";
+    Exige(d.campo == TCampo::Gravidade &&
+              d.tipo == (esperado ? TTipoDesfecho::Aceito : TTipoDesfecho::Recusado),
+          oque + ": deu " + std::to_string(static_cast<int>(d.tipo)));
+    if (!esperado) {
+        // The reason, read apart: a mark, then any other character, then the minus, then the range.
+        TRecusa recusa = TRecusa::GravidadeForaDaFaixa;
+        const std::size_t inicio = !novo.empty() && novo[0] == '-' ? 1 : 0;
+        if (novo.find_first_of(",.") != std::string::npos)
+            recusa = TRecusa::MarcaNaGravidade;
+        else if (novo.find_first_not_of("0123456789", inicio) != std::string::npos)
+            recusa = TRecusa::LetraNaGravidade;
+        else if (inicio == 1)
+            recusa = TRecusa::GravidadeNegativa;
+        Exige(d.inserido.empty(), oque + ": inserido num recusado");
+        ExigeBalao(d, recusa, e.separadores.decimal, oque);
+        return;
+    }
+    Exige(d.inserido == oferecido && d.balao.empty(), oque + ": inserido");
+    e.gravidade = novo;
+    e.sessao.MudaTexto(TCampo::Gravidade, novo);
 }
 
 // LeInteiro against a plain reading: sign, at least one digit, within int32.
@@ -393,9 +484,9 @@ void Registra(void*, int32_t x, int32_t y, uint32_t cor) {
     escritas.push_back({x, y, cor});
 }
 
-TGrafico& Grafico() {
-    static TGrafico* g = new TGrafico;
-    return *g;
+// The session's plot surface, to record its writes: the session owns it and draws into it.
+TSuperficie& Superficie(TSessao& sessao) {
+    return const_cast<TSuperficie&>(sessao.Desenho().Superficie);
 }
 
 // The pair is the stepwise one: one member is 1, and the procedure ends there and not before.
@@ -422,17 +513,15 @@ int32_t Trunca(long double v) {
     return static_cast<int32_t>(static_cast<float>(v));
 }
 
-void Executa(TLancamento& lanc) {
-    TGrafico& grafico = Grafico();
-    const TTextos textosAntes = grafico.Textos;
-    int bloqueios = 0;
-    TPassosGrafico passos(grafico, lanc, [&] { ++bloqueios; });
-
-    escritas.clear();
-    grafico.Superficie.Observa(Registra, nullptr);
-    SimulaLancamento(lanc, lanc.Angulo, lanc.Velocidade, passos);
+// The run the Graph command just drew (its writes recorded), then Clear through the session.
+void ConfereCorrida(TEstado& e, const TTextos& textosAntes) {
+    TSessao& sessao = e.sessao;
+    const TLancamento& lanc = sessao.Lancamento();
+    const TGrafico& grafico = sessao.Desenho();
     const std::vector<TEscrita> desenho = escritas;
-    Exige(bloqueios >= 1, "a corrida nao bloqueou as entradas");
+    Exige(sessao.Bloqueada() && sessao.Vista().bloqueada, "a corrida nao bloqueou as entradas");
+    Exige(!sessao.PodeSubir() && !sessao.PodeDescer(),
+          "passos da gravidade com as entradas bloqueadas");
 
     // The axes first, all white; then the trace, all yellow.
     Exige(desenho.size() >= 1128, "menos escritas que os eixos");
@@ -484,9 +573,14 @@ void Executa(TLancamento& lanc) {
     }
 
     // Clear: the same writes in the same order, navy, and the picture is gone.
+    Exige(sessao.Copia().has_value(), "nada a copiar de um lancamento desenhado");
     escritas.clear();
-    ApagaGrafico(grafico, lanc);
-    grafico.Superficie.Observa(nullptr, nullptr);
+    Superficie(sessao).Observa(Registra, nullptr);
+    const TDesfecho limpo = sessao.Limpa();
+    Superficie(sessao).Observa(nullptr, nullptr);
+    Exige(limpo.tipo == TTipoDesfecho::Apagado && limpo.campo == TCampo::Angulo && !limpo.caixa,
+          "Limpar: desfecho");
+    Exige(!sessao.Bloqueada() && !sessao.Copia(), "Limpar nao reabriu as entradas");
     Exige(escritas.size() == desenho.size(), "Limpar escreveu " + std::to_string(escritas.size()) +
                                                  " pixels, o desenho " +
                                                  std::to_string(desenho.size()));
@@ -503,107 +597,135 @@ void Executa(TLancamento& lanc) {
           "rotulos depois de Limpar");
     for (std::size_t i = 0; i < t.Paineis.size(); ++i)
         Exige(t.Paineis[i] == textosAntes.Paineis[i], "painel " + std::to_string(i));
+    // Clear empties the two text fields; their comma flags follow.
+    e.angulo.texto.clear();
+    e.velocidade.texto.clear();
+    e.angulo.virgula = e.velocidade.virgula = 0;
 }
 
 // ---- the Graph command ------------------------------------------------------------------
 
+// The field the user mends next, read apart: the first in the window's order that is at fault.
+TCampo CampoPrevisto(const TPrevisao& p, const std::string& ta, const std::string& sep) {
+    switch (p.resultado) {
+    case TResultado::Vazio:
+        return ta.empty() ? TCampo::Angulo : TCampo::Velocidade;
+    case TResultado::Invalido: {
+        const TLancamento& l = p.lanc;
+        if (!(l.Angulo > 0.0f && l.Angulo <= 90.0f)) return TCampo::Angulo;
+        return l.Velocidade > 0.0f ? TCampo::Gravidade : TCampo::Velocidade;
+    }
+    case TResultado::Erro: {
+        float a = 0;
+        std::string erro;
+        return Converte(ta, sep, a, erro) ? TCampo::Velocidade : TCampo::Angulo;
+    }
+    default:
+        return TCampo::Angulo;
+    }
+}
+
 void Comando(TEstado& e) {
     ++e.comandos;
-    // The gravity field reads its text as a whole number; anything else is 0 and shows "0".
+    TSessao& sessao = e.sessao;
+    const std::string ta = e.angulo.texto;
+    const std::string tv = e.velocidade.texto;
+    const std::string& sep = e.separadores.decimal;
+    // The gravity field reads its text as a whole number once the angle and speed hold text;
+    // anything else is 0 and shows "0", and the user is told.
+    const bool falta = ta.empty() || tv.empty();
     int32_t g = 0;
     const bool lido = LeInteiro(e.gravidade, g);
     VerificaLeInteiro(e.gravidade, lido, g);
-    if (!lido) {
-        g = 0;
-        e.gravidade = "0";
-    }
-    const std::string& ta = e.angulo.texto;
-    const std::string& tv = e.velocidade.texto;
-    const std::string& sep = e.separadores.decimal;
+    const bool zeroPosto = !falta && !lido;
+    if (!lido) g = 0;
+    if (zeroPosto) e.gravidade = "0";
     contexto = "comando " + std::to_string(e.comandos) + ": angulo '" + Visivel(ta) +
                "' velocidade '" + Visivel(tv) + "' gravidade " + std::to_string(g) +
                " separador '" + sep + "'";
 
-    Separadores() = e.separadores;
-    const TPrevisao previsto = Preve(ta, tv, g, sep, Lancamento);
-
-    caixas.clear();
-    bool retornou = false;
-    TEntrada entrada = TEntrada::Vazia;
-    Despacha([&] {
-        entrada = LeDadosDeEntrada(ta, tv, g, e.separadores, Lancamento);
-        retornou = true;
-    });
+    const TPrevisao previsto = Preve(ta, tv, g, sep, sessao.Lancamento());
+    const TTextos textosAntes = sessao.Desenho().Textos;
+    escritas.clear();
+    Superficie(sessao).Observa(Registra, nullptr);
+    const TDesfecho d = sessao.Grafico();
+    Superficie(sessao).Observa(nullptr, nullptr);
 
     TResultado resultado = TResultado::Erro;
-    if (retornou) {
-        switch (entrada) {
-        case TEntrada::Vazia:
-            resultado = TResultado::Vazio;
-            break;
-        case TEntrada::Invalida:
-            resultado = TResultado::Invalido;
-            break;
-        case TEntrada::Aceita: {
-            Exige(DadosValidos(Lancamento.Angulo, Lancamento.Velocidade, Lancamento.Gravidade),
-                  "aceito sem DadosValidos");
-            const bool exibivel =
-                LancamentoExibivel(Lancamento.Angulo, Lancamento.Velocidade, Lancamento.Gravidade);
-            resultado = exibivel ? TResultado::Aceito : TResultado::NaoExibivel;
-            TLancamento rascunho = Lancamento;
-            Exige(CalculaLancamento(rascunho, Lancamento.Angulo, Lancamento.Velocidade) == exibivel,
-                  "CalculaLancamento e LancamentoExibivel discordam");
-            break;
-        }
-        default:
-            Falha("resultado fora dos tres de LeDadosDeEntrada");
-        }
+    switch (d.tipo) {
+    case TTipoDesfecho::Desenhado:
+        resultado = TResultado::Aceito;
+        break;
+    case TTipoDesfecho::FaltaDado:
+        resultado = TResultado::Vazio;
+        break;
+    case TTipoDesfecho::DadosInvalidos:
+        resultado = TResultado::Invalido;
+        break;
+    case TTipoDesfecho::NaoExibivel:
+        resultado = TResultado::NaoExibivel;
+        break;
+    case TTipoDesfecho::ErroDeConversao:
+        resultado = TResultado::Erro;
+        break;
+    default:
+        Falha("desfecho fora dos cinco do comando Grafico: " +
+              std::to_string(static_cast<int>(d.tipo)));
     }
     Exige(resultado == previsto.resultado,
           std::string("resultado ") + Nome(resultado) + ", esperado " + Nome(previsto.resultado));
-    ComparaRegistro(Lancamento, previsto.lanc, "registro depois da entrada");
+    Exige(d.zeroPosto == zeroPosto && sessao.Texto(TCampo::Gravidade) == e.gravidade,
+          "gravidade depois do comando: '" + Visivel(sessao.Texto(TCampo::Gravidade)) + "'");
+    if (resultado == TResultado::Aceito) {
+        // The record is checked after the run, whose results it also holds.
+        const TLancamento& l = sessao.Lancamento();
+        Exige(DadosValidos(l.Angulo, l.Velocidade, l.Gravidade), "desenhado sem DadosValidos");
+    } else {
+        ComparaRegistro(sessao.Lancamento(), previsto.lanc, "registro depois da entrada");
+        Exige(escritas.empty() && !sessao.Bloqueada(), "um comando recusado desenhou ou bloqueou");
+    }
 
-    // Exactly the box of the outcome, and none for an accepted one.
+    // Exactly the box of the outcome and the field to mend, and neither for a drawn one.
+    const auto aviso = [&](const char* texto, const char* oque) {
+        Exige(d.caixa && d.caixa->titulo == TituloAvisoEsperado && d.caixa->texto == texto &&
+                  d.caixa->icone == TIcone::Aviso && d.caixa->exibido.empty(),
+              oque);
+    };
     switch (resultado) {
     case TResultado::Aceito:
+        Exige(!d.caixa && !d.campo, "caixa ou campo num comando aceito");
+        break;
     case TResultado::NaoExibivel:
-        Exige(caixas.empty(), "caixa num comando aceito");
+        aviso(TextoNaoExibivelEsperado, "terceira caixa de aviso");
         break;
     case TResultado::Vazio:
-        Exige(caixas.size() == 1 && caixas[0].titulo == TituloAvisoEsperado &&
-                  caixas[0].texto == TextoVazioEsperado && caixas[0].icone == TIcone::Aviso,
-              "primeira caixa de aviso");
+        aviso(TextoVazioEsperado, "primeira caixa de aviso");
         break;
     case TResultado::Invalido:
-        Exige(caixas.size() == 1 && caixas[0].titulo == TituloAvisoEsperado &&
-                  caixas[0].texto == TextoInvalidoEsperado && caixas[0].icone == TIcone::Aviso,
-              "segunda caixa de aviso");
+        aviso(TextoInvalidoEsperado, "segunda caixa de aviso");
         break;
     case TResultado::Erro: {
         // The message up to a NUL byte (it travels as a C string), then a full stop when its
         // last character comes after "." in the character order.
         std::string texto = previsto.mensagem.c_str();
         if (!texto.empty() && static_cast<unsigned char>(texto.back()) > '.') texto += '.';
-        Exige(caixas.size() == 1 && caixas[0].titulo == TituloErroEsperado &&
-                  caixas[0].texto == texto && caixas[0].icone == TIcone::Erro,
-              "caixa de erro: '" + Visivel(caixas.empty() ? "" : caixas[0].texto) + "'");
+        Exige(d.caixa && d.caixa->titulo == TituloErroEsperado && d.caixa->texto == texto &&
+                  d.caixa->icone == TIcone::Erro,
+              "caixa de erro: '" + Visivel(d.caixa ? d.caixa->texto : "") + "'");
         break;
     }
     }
+    if (resultado != TResultado::Aceito) {
+        Exige(d.campo == CampoPrevisto(previsto, ta, sep), "campo a corrigir");
+        return;
+    }
 
-    if (resultado != TResultado::Aceito) return;
-    TLancamento esperado = Lancamento;
-    CalculaEsperado(esperado, Lancamento.Angulo, Lancamento.Velocidade);
-    Executa(Lancamento);
-    esperado.EscalaPixels = Lancamento.EscalaPixels; // checked against the stepwise rule
-    esperado.EscalaMetros = Lancamento.EscalaMetros;
-    ComparaRegistro(Lancamento, esperado, "registro depois da corrida");
-
-    // Clear empties the two text fields; their comma flags follow.
-    e.angulo.texto.clear();
-    e.velocidade.texto.clear();
-    AtualizaFlag(e.angulo, sep);
-    AtualizaFlag(e.velocidade, sep);
+    TLancamento esperado = previsto.lanc;
+    CalculaEsperado(esperado, esperado.Angulo, esperado.Velocidade);
+    esperado.EscalaPixels = sessao.Lancamento().EscalaPixels; // checked against the stepwise rule
+    esperado.EscalaMetros = sessao.Lancamento().EscalaMetros;
+    ComparaRegistro(sessao.Lancamento(), esperado, "registro depois da corrida");
+    ConfereCorrida(e, textosAntes);
 }
 
 // ---- the operations ---------------------------------------------------------------------
@@ -632,66 +754,88 @@ std::vector<uint32_t> Numeros(const std::string& t, std::size_t de, std::size_t 
     return r;
 }
 
+// What the session holds is what the fuzzer's reading holds, after every operation.
+void ConfereCampos(TEstado& e) {
+    const TVista v = e.sessao.Vista();
+    Exige(v.angulo == e.angulo.texto && v.velocidade == e.velocidade.texto &&
+              v.gravidade == e.gravidade && !v.bloqueada,
+          "campos da sessao: '" + Visivel(v.angulo) + "' '" + Visivel(v.velocidade) + "' '" +
+              Visivel(v.gravidade) + "'");
+    Exige(e.sessao.Virgula(TCampo::Angulo) == e.angulo.virgula &&
+              e.sessao.Virgula(TCampo::Velocidade) == e.velocidade.virgula,
+          "flags da sessao");
+}
+
 void Opera(TEstado& e, const std::string& linha) {
     if (linha.empty()) return;
     const std::string resto = linha.substr(1);
     const std::string& sep = e.separadores.decimal;
-    TCampo* campo = nullptr;
+    TSessao& sessao = e.sessao;
+    TTexto* campo = nullptr;
     if (linha.size() >= 2 && (linha[1] == 'a' || linha[1] == 'v'))
         campo = linha[1] == 'a' ? &e.angulo : &e.velocidade;
     switch (linha[0]) {
     case 's':
         e.separadores = resto == "," ? TSeparadores{",", "."} : TSeparadores{".", ","};
-        // As the window does on a change of locale: a flag stands for the new separator.
-        AtualizaFlag(e.angulo, sep);
-        AtualizaFlag(e.velocidade, sep);
+        // A flag stands for the new separator in its field's text.
+        sessao.DefineSeparadores(e.separadores);
+        for (TTexto* t : {&e.angulo, &e.velocidade})
+            if (t->texto.find(e.separadores.decimal) == std::string::npos) t->virgula = 0;
         break;
     case 'a':
     case 'v': {
         const std::vector<char32_t> codigos = Codigos(resto);
         for (std::size_t i = 0; i < codigos.size() && i < MaxTeclas; ++i)
-            Digita(linha[0] == 'a' ? e.angulo : e.velocidade, codigos[i], sep);
+            Digita(sessao, linha[0] == 'a' ? e.angulo : e.velocidade, codigos[i], sep);
         break;
     }
     case 'k':
-        if (campo) Digita(*campo, Numero(linha, 2), sep);
+        if (campo) Digita(sessao, *campo, Numero(linha, 2), sep);
         break;
     case 'r':
         if (campo) {
             const std::vector<uint32_t> n = Numeros(linha, 2, 3);
             const std::size_t tamanho = campo->texto.size();
             const std::size_t de = n[0] % (tamanho + 1);
-            Digita(*campo, n[2], sep, de, de + n[1] % (tamanho - de + 1));
+            Digita(sessao, *campo, n[2], sep, de, de + n[1] % (tamanho - de + 1));
         }
         break;
     case 'A':
     case 'V': {
-        TCampo& alvo = linha[0] == 'A' ? e.angulo : e.velocidade;
-        alvo.texto += resto; // a paste passes no filter and sets no flag
-        AtualizaFlag(alvo, sep);
+        // A paste passes no filter and sets no flag: it enters whole.
+        TTexto& alvo = linha[0] == 'A' ? e.angulo : e.velocidade;
+        const TDesfecho d =
+            sessao.Oferece(alvo.campo, {alvo.texto, "", ""}, resto, TOferta::Colagem);
+        Exige(d.tipo == TTipoDesfecho::Aceito && d.inserido == resto && d.balao.empty(),
+              "colagem recusada em " + std::string(Nome(alvo.campo)));
+        MudaTexto(sessao, alvo, alvo.texto + d.inserido, sep);
         break;
     }
     case 'x':
         if (campo && !campo->texto.empty()) {
-            campo->texto.erase(Numero(linha, 2) % campo->texto.size(), 1);
-            AtualizaFlag(*campo, sep);
+            std::string texto = campo->texto;
+            texto.erase(Numero(linha, 2) % texto.size(), 1);
+            MudaTexto(sessao, *campo, texto, sep);
         }
         break;
     case 'g':
         for (std::size_t i = 0; i < resto.size() && i < MaxTeclas; ++i)
-            PropoeGravidade(e, e.gravidade + resto[i]);
+            PropoeGravidade(e, {e.gravidade, "", ""}, std::string(1, resto[i]), TOferta::Tecla);
         break;
     case 'G':
-        PropoeGravidade(e, resto);
+        PropoeGravidade(e, {"", e.gravidade, ""}, resto, TOferta::Colagem);
         break;
     case 'b':
-        if (!e.gravidade.empty()) PropoeGravidade(e, e.gravidade.substr(0, e.gravidade.size() - 1));
+        // Backspace takes the last byte, as the field asks the rule of the text it would leave.
+        if (!e.gravidade.empty())
+            PropoeGravidade(e,
+                            {e.gravidade.substr(0, e.gravidade.size() - 1),
+                             e.gravidade.substr(e.gravidade.size() - 1), ""},
+                            "", TOferta::Tecla);
         break;
     case 'c':
-        e.angulo.texto.clear();
-        e.velocidade.texto.clear();
-        AtualizaFlag(e.angulo, sep);
-        AtualizaFlag(e.velocidade, sep);
+        MudaTexto(sessao, e.angulo, "", sep);
+        MudaTexto(sessao, e.velocidade, "", sep);
         break;
     case '!':
         Comando(e);
@@ -699,19 +843,19 @@ void Opera(TEstado& e, const std::string& linha) {
     default:
         break;
     }
+    ConfereCampos(e);
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    DefineMostraCaixa([](const TCaixa& caixa) { caixas.push_back(caixa); });
-    DefineTituloAplicacao(TituloErroEsperado);
+    // The session builds its boxes and shows none: one shown here is a fault.
+    DefineMostraCaixa([](const TCaixa& caixa) { Falha("caixa mostrada: " + caixa.texto); });
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
-    // Every input is one user in a fresh process.
-    Lancamento = TLancamento{};
+    // Every input is one user with a fresh session.
     TEstado e;
     const std::string entrada(reinterpret_cast<const char*>(dados), tamanho);
     std::size_t inicio = 0;

@@ -1,5 +1,5 @@
 // Input acceptance: the key filter and its comma flag, the gravity field's texts, the validity
-// test, and the input step with its boxes and what it stores.
+// test, and the input step: what it stores, and that it shows no box.
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
@@ -170,10 +170,6 @@ TEST(DadosValidos, QuatroCondicoes) {
         EXPECT_EQ(c.valido, DadosValidos(c.a, c.v, c.g)) << c.a << " " << c.v << " " << c.g;
 }
 
-const char* const Falta = "Você esqueceu de informar algum dado!";
-const char* const Invalidos = "Digite os dados corretamente: \n\n0 < angulo <= 90 \n"
-                              "Velocidade Inicial > 0 \nGravidade >= 0";
-
 // What was in the record before the step.
 TLancamento Anterior() {
     TLancamento r;
@@ -196,35 +192,33 @@ struct Passo {
     int32_t gravidade;
     const char* separador;
     TEntrada resultado;
-    const char* caixa; // nullptr: no box
     double anguloGuardado, velocidadeGuardada, gravidadeGuardada;
 };
 
-TEST(LeDadosDeEntrada, ResultadoCaixaEOQueFicaGuardado) {
+// The step only reads and stores: the warnings' boxes are the session's (tests/sessao).
+TEST(LeDadosDeEntrada, ResultadoEOQueFicaGuardadoSemCaixa) {
     const TLancamento antes = Anterior();
     const double a0 = antes.Angulo, v0 = antes.Velocidade, g0 = antes.Gravidade;
     const Passo casos[] = {
-        {"", "20", 98, ",", TEntrada::Vazia, Falta, a0, v0, g0},
-        {"45", "", 98, ",", TEntrada::Vazia, Falta, a0, v0, g0},
-        {"", "", -1, ",", TEntrada::Vazia, Falta, a0, v0, g0},
-        {"45", "20", 98, ",", TEntrada::Aceita, nullptr, 45, 20, 9.800000190734863},
-        {"4,5", "2,5", 16, ",", TEntrada::Aceita, nullptr, 4.5, 2.5, 1.600000023841858},
-        {"45", "20", 98, ".", TEntrada::Aceita, nullptr, 45, 20, 9.800000190734863},
-        {" 45 ", "+20", 1, ",", TEntrada::Aceita, nullptr, 45, 20, 0.10000000149011612},
-        {"45", "20", 0, ",", TEntrada::Aceita, nullptr, 45, 20, 0},
-        {"90", "20", 98, ",", TEntrada::Aceita, nullptr, 90, 20, 9.800000190734863},
-        {"90,000001", "20", 98, ",", TEntrada::Aceita, nullptr, 90, 20, 9.800000190734863},
-        {",0001", "20", 98, ",", TEntrada::Aceita, nullptr, 9.999999747378752e-05, 20,
-         9.800000190734863},
-        {"90,00001", "20", 98, ",", TEntrada::Invalida, Invalidos, 90.00000762939453, 20,
-         9.800000190734863},
-        {"45", "0", 98, ",", TEntrada::Invalida, Invalidos, 45, 0, 9.800000190734863},
-        {"45", ",", 98, ",", TEntrada::Invalida, Invalidos, 45, 0, 9.800000190734863},
-        {"45", "1e-50", 98, ",", TEntrada::Invalida, Invalidos, 45, 0, 9.800000190734863},
-        {"0", "20", 98, ",", TEntrada::Invalida, Invalidos, 0, 20, 9.800000190734863},
-        {",", "20", 98, ",", TEntrada::Invalida, Invalidos, 0, 20, 9.800000190734863},
-        {"100", "20", 98, ",", TEntrada::Invalida, Invalidos, 100, 20, 9.800000190734863},
-        {"45", "20", -1, ",", TEntrada::Invalida, Invalidos, 45, 20, -0.10000000149011612},
+        {"", "20", 98, ",", TEntrada::Vazia, a0, v0, g0},
+        {"45", "", 98, ",", TEntrada::Vazia, a0, v0, g0},
+        {"", "", -1, ",", TEntrada::Vazia, a0, v0, g0},
+        {"45", "20", 98, ",", TEntrada::Aceita, 45, 20, 9.800000190734863},
+        {"4,5", "2,5", 16, ",", TEntrada::Aceita, 4.5, 2.5, 1.600000023841858},
+        {"45", "20", 98, ".", TEntrada::Aceita, 45, 20, 9.800000190734863},
+        {" 45 ", "+20", 1, ",", TEntrada::Aceita, 45, 20, 0.10000000149011612},
+        {"45", "20", 0, ",", TEntrada::Aceita, 45, 20, 0},
+        {"90", "20", 98, ",", TEntrada::Aceita, 90, 20, 9.800000190734863},
+        {"90,000001", "20", 98, ",", TEntrada::Aceita, 90, 20, 9.800000190734863},
+        {",0001", "20", 98, ",", TEntrada::Aceita, 9.999999747378752e-05, 20, 9.800000190734863},
+        {"90,00001", "20", 98, ",", TEntrada::Invalida, 90.00000762939453, 20, 9.800000190734863},
+        {"45", "0", 98, ",", TEntrada::Invalida, 45, 0, 9.800000190734863},
+        {"45", ",", 98, ",", TEntrada::Invalida, 45, 0, 9.800000190734863},
+        {"45", "1e-50", 98, ",", TEntrada::Invalida, 45, 0, 9.800000190734863},
+        {"0", "20", 98, ",", TEntrada::Invalida, 0, 20, 9.800000190734863},
+        {",", "20", 98, ",", TEntrada::Invalida, 0, 20, 9.800000190734863},
+        {"100", "20", 98, ",", TEntrada::Invalida, 100, 20, 9.800000190734863},
+        {"45", "20", -1, ",", TEntrada::Invalida, 45, 20, -0.10000000149011612},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(testing::Message() << "\"" << c.angulo << "\" \"" << c.velocidade << "\" ["
@@ -233,14 +227,7 @@ TEST(LeDadosDeEntrada, ResultadoCaixaEOQueFicaGuardado) {
         CapturaCaixas captura;
         EXPECT_EQ(c.resultado,
                   LeDadosDeEntrada(c.angulo, c.velocidade, c.gravidade, {c.separador, "."}, lanc));
-        if (c.caixa) {
-            ASSERT_EQ(1u, captura.caixas.size());
-            EXPECT_EQ("Erro na Entrada de Dados", captura.caixas[0].titulo);
-            EXPECT_EQ(c.caixa, captura.caixas[0].texto);
-            EXPECT_EQ(TIcone::Aviso, captura.caixas[0].icone);
-        } else {
-            EXPECT_TRUE(captura.caixas.empty());
-        }
+        EXPECT_TRUE(captura.caixas.empty());
         EXPECT_FLOAT_BITS(F32(c.anguloGuardado), lanc.Angulo);
         EXPECT_FLOAT_BITS(F32(c.velocidadeGuardada), lanc.Velocidade);
         EXPECT_FLOAT_BITS(F32(c.gravidadeGuardada), lanc.Gravidade);

@@ -9,7 +9,6 @@
 
 #include "aritmetica/Numeros.h" // Virgula, Ponto
 #include "core/Lancamento.h"
-#include "plataforma/Separadores.h"
 #include "plot/Grafico.h"
 
 using TPixel = std::pair<int32_t, int32_t>; // column, row
@@ -63,16 +62,6 @@ public:
 
 private:
     TSuperficie& s_;
-};
-
-// Sets the program's separators for one test and puts the old ones back.
-class TComSeparadores {
-public:
-    explicit TComSeparadores(const TSeparadores& s) : antigos_(Separadores()) { Separadores() = s; }
-    ~TComSeparadores() { Separadores() = antigos_; }
-
-private:
-    TSeparadores antigos_;
 };
 
 // Records of the worked launches, as the run leaves them (gravity field 98 is 9.80000019).

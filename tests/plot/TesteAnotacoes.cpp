@@ -30,9 +30,8 @@ void PrintTo(const TCasoTempo& c, std::ostream* os) {
 class Tempo : public ::testing::TestWithParam<TCasoTempo> {};
 
 TEST_P(Tempo, EscolheAUnidadeAntesDeCortar) {
-    TComSeparadores virgula(Virgula);
     TTextos textos;
-    MostraTempoEEscala(textos, ComTempo(GetParam().tempo));
+    MostraTempoEEscala(textos, ComTempo(GetParam().tempo), Virgula);
     EXPECT_EQ(textos.Paineis[1], GetParam().painel);
 }
 
@@ -70,16 +69,16 @@ class Anotacao : public ::testing::TestWithParam<TCasoAnotacao> {};
 
 TEST_P(Anotacao, TextosELugares) {
     const TCasoAnotacao& c = GetParam();
-    TComSeparadores sep(*c.separadores);
     auto g = NovoGrafico();
+    g->Separadores = *c.separadores;
     const TTextos antes;
     // In the run's order for each branch.
     if (c.lanc.Gravidade > 0) {
-        MostraTempoEEscala(g->Textos, c.lanc);
+        MostraTempoEEscala(g->Textos, c.lanc, *c.separadores);
         EXPECT_EQ(DesenhaParabola(*g, c.lanc, Desenhar), c.n);
     } else {
         DesenhaMovimentoUniforme(*g, c.lanc, Desenhar);
-        MostraTempoEEscala(g->Textos, c.lanc);
+        MostraTempoEEscala(g->Textos, c.lanc, *c.separadores);
     }
     const TTextos& t = g->Textos;
     EXPECT_EQ(t.Paineis[1], c.painel1);
@@ -161,7 +160,7 @@ TEST(Topo, Float32AntesDeTruncar) {
     l.EscalaPixels = 1;
     l.AlturaMaxima = std::nextafter(70.0f, 71.0f);
     TTextos textos;
-    MostraResultados(textos, l, 0);
+    MostraResultados(textos, l, 0, Virgula);
     EXPECT_EQ(textos.LAltura.Top, 290);
 }
 
@@ -179,7 +178,7 @@ class Largura : public ::testing::TestWithParam<TCasoLargura> {};
 TEST_P(Largura, RotulosPelaLarguraDoTraco) {
     const TCasoLargura& c = GetParam();
     TTextos textos;
-    MostraResultados(textos, L45_20, c.count);
+    MostraResultados(textos, L45_20, c.count, Virgula);
     EXPECT_EQ(textos.LAltura.Left, c.alturaLeft);
     EXPECT_EQ(textos.LAlcance.Left, c.alcanceLeft);
     EXPECT_EQ(textos.LAltura.Top, 288);

@@ -34,12 +34,12 @@ class Corrida : public ::testing::TestWithParam<TCasoCorrida> {};
 
 TEST_P(Corrida, DesenhaAnotaEApaga) {
     const TCasoCorrida& c = GetParam();
-    TComSeparadores sep(Virgula);
     TLancamento lanc;
     ASSERT_EQ(LeDadosDeEntrada(c.angulo, c.velocidade, c.gravidade, Virgula, lanc),
               TEntrada::Aceita);
     ASSERT_TRUE(LancamentoExibivel(lanc.Angulo, lanc.Velocidade, lanc.Gravidade));
     auto g = NovoGrafico();
+    g->Separadores = Virgula;
     TPassosGrafico passos(*g, lanc);
     SimulaLancamento(lanc, lanc.Angulo, lanc.Velocidade, passos);
 

@@ -25,8 +25,8 @@ class Apaga : public ::testing::TestWithParam<TCasoApagar> {};
 // pixels in the same order, all navy, and leaves the texts of a window before any run.
 TEST_P(Apaga, MesmosPixelsEmNavy) {
     const TLancamento& lanc = GetParam().lanc;
-    TComSeparadores sep(Virgula);
     auto g = NovoGrafico();
+    g->Separadores = Virgula;
     const TTextos inicio;
     int bloqueios = 0;
     TPassosGrafico passos(*g, lanc, [&] { ++bloqueios; });

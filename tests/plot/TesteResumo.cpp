@@ -88,10 +88,9 @@ class Resumo : public ::testing::TestWithParam<TCasoResumo> {};
 
 TEST_P(Resumo, UmaLinhaComAsEntradasEOsTextosDaJanela) {
     const TCasoResumo& caso = GetParam();
-    TComSeparadores separadores(*caso.separadores);
     TTextos textos;
-    MostraTempoEEscala(textos, caso.lanc);
-    MostraResultados(textos, caso.lanc, caso.count);
+    MostraTempoEEscala(textos, caso.lanc, *caso.separadores);
+    MostraResultados(textos, caso.lanc, caso.count, *caso.separadores);
     EXPECT_EQ(ResumeLancamento(caso.entradas, textos, *caso.separadores), caso.linha);
 }
 
@@ -101,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(Lancamentos, Resumo, ::testing::ValuesIn(casosDeResumo)
 // A label that a Clear hid keeps its caption: it must not reach the line.
 TEST(Resumo, RotuloEscondidoFicaDeFora) {
     TTextos textos;
-    MostraTempoEEscala(textos, L45_20);
-    MostraResultados(textos, L45_20, 285);
+    MostraTempoEEscala(textos, L45_20, Virgula);
+    MostraResultados(textos, L45_20, 285, Virgula);
     textos.LAltura.Visible = false;
     const std::string linha = ResumeLancamento({"45", "20", 98}, textos, Virgula);
     EXPECT_EQ(linha.find("Altura"), std::string::npos) << linha;
