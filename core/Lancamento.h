@@ -15,4 +15,3 @@ struct TLancamento {
     int32_t EscalaPixels = 0;  // EscalaPixels pixels stand for EscalaMetros metres;
     int32_t EscalaMetros = 0;  // one of the two is always 1
 };
-

@@ -18,11 +18,11 @@
 #include "plataforma/Caixas.h"
 #include "plataforma/Saida.h"
 #include "plot/Superficie.h"
+#include "plot/TextoDoGrafico.h"
 #include "ui/Balao.h"
 #include "ui/Leitor.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"
-#include "plot/TextoDoGrafico.h"
 
 // clang-format off
 EM_JS(void, kopla_tamanho_da_janela, (int largura, int altura), {

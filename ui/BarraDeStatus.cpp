@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-
 namespace {
 constexpr int Intervalo = 2; // between two panels
 constexpr int Topo = 2;      // above the panels

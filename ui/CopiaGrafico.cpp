@@ -39,7 +39,8 @@ protected:
         if (!copia || !copia->area.contains(pedido->pos())) return false;
         auto* menu = new QMenu(&janela_);
         menu->setObjectName(QStringLiteral("MenuDoGrafico"));
-        QAction* item = menu->addAction(QStringLiteral("&Copiar imagem"), this, [this] { Copia(); });
+        QAction* item =
+            menu->addAction(QStringLiteral("&Copiar imagem"), this, [this] { Copia(); });
         AcrescentaItensDaCopia(*menu, ImagemDaArea(janela_, copia->area));
         // Gone once closed; deleted later, so the chosen item still runs.
         connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);

@@ -16,7 +16,6 @@
 #include "ui/Fontes.h"
 #include "ui/Lugar.h"
 
-
 namespace {
 
 // The title-bar colour of the classic desktop scheme; Qt's palette has no role for it.

@@ -76,8 +76,8 @@ bool TFiltroDeEntrada::eventFilter(QObject* objeto, QEvent* evento) {
     QLineEdit* campoDeTexto = nullptr;
     if (objeto == controles_.angulo) campoDeTexto = controles_.angulo;
     if (objeto == controles_.velocidade) campoDeTexto = controles_.velocidade;
-    const bool entrada = campoDeTexto || objeto == controles_.gravidade ||
-                         objeto == controles_.gravidade->Editor();
+    const bool entrada =
+        campoDeTexto || objeto == controles_.gravidade || objeto == controles_.gravidade->Editor();
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (entrada && EhEnter(*tecla)) {

@@ -245,10 +245,14 @@ void TFormPrincipal::LigaControles() {
         MostraRecusa(EditGravidade,
                      QString::fromStdString(sessao_.BalaoDaGravidade(produzido.toStdString())));
     });
-    filtro_ = new TFiltroDeEntrada(
-        sessao_, {EditAngulo, EditVelocidade, EditGravidade, BGrafico, {BGrafico, BLimpar, BSair},
-                  {BGrafico, BLimpar, BSair, BSobre}},
-        this);
+    filtro_ = new TFiltroDeEntrada(sessao_,
+                                   {EditAngulo,
+                                    EditVelocidade,
+                                    EditGravidade,
+                                    BGrafico,
+                                    {BGrafico, BLimpar, BSair},
+                                    {BGrafico, BLimpar, BSair, BSobre}},
+                                   this);
     connect(filtro_, &TFiltroDeEntrada::Recusada, this, &TFormPrincipal::MostraRecusa);
 
     connect(BGrafico, &QPushButton::clicked, this, &TFormPrincipal::BGraficoClick);
@@ -408,7 +412,8 @@ void TFormPrincipal::BLimparClick() {
     QLineEdit* gravidade = EditGravidade->Editor();
     gravidade->setText(gravidade->text());
     // A new launch starts with no refusal on show.
-    for (QWidget* campo : std::initializer_list<QWidget*>{EditAngulo, EditVelocidade, EditGravidade})
+    for (QWidget* campo :
+         std::initializer_list<QWidget*>{EditAngulo, EditVelocidade, EditGravidade})
         if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Desmarca();
     update();
     emit Confirmado(TConfirmacao::GraficoApagado);

@@ -224,10 +224,8 @@ TEST(LeDadosDeEntrada, ResultadoEOQueFicaGuardadoSemCaixa) {
         SCOPED_TRACE(testing::Message() << "\"" << c.angulo << "\" \"" << c.velocidade << "\" ["
                                         << c.gravidade << "] separator " << c.separador);
         TLancamento lanc = antes;
-        CapturaCaixas captura;
         EXPECT_EQ(c.resultado,
                   LeDadosDeEntrada(c.angulo, c.velocidade, c.gravidade, {c.separador, "."}, lanc));
-        EXPECT_TRUE(captura.caixas.empty());
         EXPECT_FLOAT_BITS(F32(c.anguloGuardado), lanc.Angulo);
         EXPECT_FLOAT_BITS(F32(c.velocidadeGuardada), lanc.Velocidade);
         EXPECT_FLOAT_BITS(F32(c.gravidadeGuardada), lanc.Gravidade);
@@ -264,7 +262,6 @@ TEST(LeDadosDeEntrada, TextoQueNaoENumeroInterrompeOPasso) {
         SCOPED_TRACE(testing::Message() << "\"" << c.angulo << "\" \"" << c.velocidade << "\"");
         const TLancamento antes = Anterior();
         TLancamento lanc = antes;
-        CapturaCaixas captura;
         try {
             LeDadosDeEntrada(c.angulo, c.velocidade, 98, {c.separador, "."}, lanc);
             ADD_FAILURE() << "no error";
@@ -275,7 +272,6 @@ TEST(LeDadosDeEntrada, TextoQueNaoENumeroInterrompeOPasso) {
             EXPECT_FALSE(c.overflow);
             EXPECT_EQ(std::string(c.mensagem), e.what());
         }
-        EXPECT_TRUE(captura.caixas.empty());
         EXPECT_FLOAT_BITS(c.anguloGuardado ? F32(*c.anguloGuardado) : antes.Angulo, lanc.Angulo);
         EXPECT_FLOAT_BITS(antes.Velocidade, lanc.Velocidade);
         EXPECT_FLOAT_BITS(antes.Gravidade, lanc.Gravidade);

@@ -12,8 +12,8 @@
 
 #include "core/Entrada.h"
 #include "core/Recusa.h"
-#include "ui/acessivel/Falas.h"
 #include "plot/TextoDoGrafico.h"
+#include "ui/acessivel/Falas.h"
 
 namespace {
 

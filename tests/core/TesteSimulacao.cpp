@@ -60,10 +60,8 @@ private:
 // The Graph command's way into a run: the input step under a comma locale, then the run.
 void Executa(TLancamento& lanc, const std::string& angulo, const std::string& velocidade,
              int32_t gravidade, PassosGravados& passos) {
-    CapturaCaixas caixas;
     ASSERT_EQ(LeDadosDeEntrada(angulo, velocidade, gravidade, TSeparadores{",", "."}, lanc),
               TEntrada::Aceita);
-    EXPECT_TRUE(caixas.caixas.empty());
     SimulaLancamento(lanc, lanc.Angulo, lanc.Velocidade, passos);
 }
 

@@ -19,8 +19,8 @@
 
 #include "core/Entrada.h"
 #include "core/Lancamento.h"
-#include "plataforma/Caixas.h"
 #include "inicio/JanelaPrincipal.h"
+#include "plataforma/Caixas.h"
 #include "plot/Superficie.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/Principal.h"
@@ -45,9 +45,7 @@ inline constexpr QRgb Amarelo = qRgb(255, 255, 0);
 
 class JanelaTeste : public ::testing::Test {
 protected:
-    void SetUp() override {
-        AbreJanelaNova();
-    }
+    void SetUp() override { AbreJanelaNova(); }
 
     // A new window, with a session of its own: the launch record zero, the fields as at start.
     void AbreJanelaNova() {
@@ -56,9 +54,8 @@ protected:
         servicos.mostraCaixa = [this](const TCaixa& caixa) { mostraCaixa(caixa); };
         servicos.termina = [this](int status) { saidas.push_back(status); };
         // As the program does: the error boxes are captioned with the executable's name.
-        servicos.titulo = QFileInfo(QCoreApplication::applicationFilePath())
-                              .completeBaseName()
-                              .toStdString();
+        servicos.titulo =
+            QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
         janela = CriaJanelaPrincipal(std::move(servicos));
         janela->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
         janela->show();

@@ -16,12 +16,12 @@
 #include "Espera.h"
 #include "Janela.h"
 #include "Versao.h"
+#include "plot/TextoDoGrafico.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/FSobre.h"
 #include "ui/SpinEdit.h"
 #include "ui/acessivel/Acessibilidade.h"
 #include "ui/acessivel/Falas.h"
-#include "plot/TextoDoGrafico.h"
 
 namespace {
 

@@ -236,7 +236,8 @@ TEST_F(JanelaTeste, LimparDeixaTudoNavyEAJanelaAberta) {
             EXPECT_TRUE(janela->Status->Texto(i).isEmpty()) << "panel " << i;
         EXPECT_EQ(janela->Status->Texto(0), QStringLiteral("Tempo no ar"));
         EXPECT_EQ(janela->Status->Texto(3), QStringLiteral("Escala (metro/pixel)"));
-        EXPECT_EQ(memcmp(&depoisDoLancamento, &janela->Sessao().Lancamento(), sizeof(TLancamento)), 0);
+        EXPECT_EQ(memcmp(&depoisDoLancamento, &janela->Sessao().Lancamento(), sizeof(TLancamento)),
+                  0);
 
         const QImage tela = Tela();
         int outros = 0;

@@ -252,7 +252,9 @@ TEST_F(LimiteTeste, AsSementesLongasDoFuzzerPassamPeloCampo) {
             EXPECT_EQ(caixas[0].texto.size(), erro.size() + 1);
             EXPECT_TRUE(caixas[0].texto == erro + ".");
         } else {
-            EXPECT_EQ(std::memcmp(&janela->Sessao().Lancamento().Velocidade, &esperado, sizeof esperado), 0);
+            EXPECT_EQ(
+                std::memcmp(&janela->Sessao().Lancamento().Velocidade, &esperado, sizeof esperado),
+                0);
         }
         if (janela->BLimpar->isEnabled()) QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
     }

@@ -88,7 +88,8 @@ TEST_F(JanelaTeste, LimparDepoisDeMilharesDeLancamentosSorteados) {
             << caso;
         for (int i : {1, 4, 5})
             ASSERT_TRUE(janela->Status->Texto(i).isEmpty()) << caso << ", panel " << i;
-        ASSERT_EQ(memcmp(&doLancamento, &janela->Sessao().Lancamento(), sizeof(TLancamento)), 0) << caso;
+        ASSERT_EQ(memcmp(&doLancamento, &janela->Sessao().Lancamento(), sizeof(TLancamento)), 0)
+            << caso;
     }
     // Every shape was drawn and erased many times over.
     EXPECT_GT(semGravidade, 300);

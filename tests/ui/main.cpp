@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/Fontes.h"
+#include "ui/acessivel/Acessibilidade.h"
 
 int main(int argc, char** argv) {
     // The test discovery runs this program at build time, without the test environment.
@@ -16,6 +17,9 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     CarregaFontesDoPrograma();
+    // As the program does before its first window: the screen reader's bridge installed (a test
+    // may make an About dialog with no main window).
+    LigaAcessibilidade();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

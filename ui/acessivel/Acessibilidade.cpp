@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "plot/TextoDoGrafico.h"
 #include "ui/BarraDeStatus.h"
 #include "ui/Leitor.h"
 #include "ui/Principal.h"
@@ -23,7 +24,6 @@
 #include "ui/acessivel/AcessivelSpin.h"
 #include "ui/acessivel/Anuncio.h"
 #include "ui/acessivel/Falas.h"
-#include "plot/TextoDoGrafico.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "ui/BarraDeStatus.h"
 #include "plot/TextoDoGrafico.h"
+#include "ui/BarraDeStatus.h"
 
 namespace {
 
