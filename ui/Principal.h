@@ -28,30 +28,6 @@ public:
     explicit TFormPrincipal(TServicosDaJanela servicos, QWidget* owner = nullptr);
     ~TFormPrincipal() override;
 
-    // The controls, public so that the tests reach them.
-    TBarraDeStatus* Status;
-    QLabel* LTopoEsquerdo; // "Topo (30,90)"
-    QLabel* LGrafico;      // "Gráfico"
-    QLabel* LTopoDireito;  // "Topo (600,90)"
-    QLabel* LOrigem;       // "Origem (30,380)"
-    QLabel* LFim;          // "Fim (600, 380)"
-    QLabel* LAltura;
-    QLabel* LAlcance;
-    // The panel of the inputs and the commands, along the top.
-    QFrame* PainelDeComandos;
-    QPushButton* BGrafico;
-    QPushButton* BLimpar;
-    QPushButton* BSair;
-    QPushButton* BSobre; // "Sobre..."
-    QGroupBox* gbAngulo;
-    QLineEdit* EditAngulo;
-    QGroupBox* gbVel;
-    QGroupBox* gbGravidade;
-    QLineEdit* EditVelocidade;
-    TCSpinEdit* EditGravidade;
-    // The note under a field that refused a key or a paste.
-    TBalao* Balao;
-
     void BGraficoClick();
     void BSairClick();
     void BLimparClick();
@@ -76,6 +52,30 @@ protected:
     void moveEvent(QMoveEvent* evento) override;
 
 private:
+    // The controls (ui/Controles.h finds them by their names).
+    TBarraDeStatus* Status;
+    QLabel* LTopoEsquerdo; // "Topo (30,90)"
+    QLabel* LGrafico;      // "Gráfico"
+    QLabel* LTopoDireito;  // "Topo (600,90)"
+    QLabel* LOrigem;       // "Origem (30,380)"
+    QLabel* LFim;          // "Fim (600, 380)"
+    QLabel* LAltura;
+    QLabel* LAlcance;
+    // The panel of the inputs and the commands, along the top.
+    QFrame* PainelDeComandos;
+    QPushButton* BGrafico;
+    QPushButton* BLimpar;
+    QPushButton* BSair;
+    QPushButton* BSobre; // "Sobre..."
+    QGroupBox* gbAngulo;
+    QLineEdit* EditAngulo;
+    QGroupBox* gbVel;
+    QGroupBox* gbGravidade;
+    QLineEdit* EditVelocidade;
+    TCSpinEdit* EditGravidade;
+    // The note under a field that refused a key or a paste.
+    TBalao* Balao;
+
     void CriaControles();
     void LigaControles();
     void CentraNaTela();

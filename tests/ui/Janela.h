@@ -23,6 +23,7 @@
 #include "plataforma/Caixas.h"
 #include "plot/Superficie.h"
 #include "ui/BarraDeStatus.h"
+#include "ui/Controles.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"
 
@@ -57,6 +58,7 @@ protected:
         servicos.titulo =
             QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toStdString();
         janela = CriaJanelaPrincipal(std::move(servicos));
+        controles = ControlesDe(*janela);
         janela->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
         janela->show();
         janela->activateWindow();
@@ -86,21 +88,21 @@ protected:
     }
 
     void DefineGravidade(const QString& texto) {
-        janela->EditGravidade->selectAll();
-        QTest::keyClicks(janela->EditGravidade, texto);
+        controles.EditGravidade->selectAll();
+        QTest::keyClicks(controles.EditGravidade, texto);
     }
 
     // The three inputs typed into emptied fields, then "&Gráfico" clicked with the mouse.
     void Lanca(const QString& angulo, const QString& velocidade, const QString& gravidade) {
-        janela->EditAngulo->clear();
-        janela->EditVelocidade->clear();
-        Digita(janela->EditAngulo, angulo);
-        Digita(janela->EditVelocidade, velocidade);
-        if (gravidade != janela->EditGravidade->text()) {
-            janela->EditGravidade->setFocus();
+        controles.EditAngulo->clear();
+        controles.EditVelocidade->clear();
+        Digita(controles.EditAngulo, angulo);
+        Digita(controles.EditVelocidade, velocidade);
+        if (gravidade != controles.EditGravidade->text()) {
+            controles.EditGravidade->setFocus();
             DefineGravidade(gravidade);
         }
-        QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+        QTest::mouseClick(controles.BGrafico, Qt::LeftButton);
     }
 
     void Enter(QWidget* alvo, Qt::Key tecla = Qt::Key_Return,
@@ -111,16 +113,16 @@ protected:
     QImage Tela() { return janela->grab().toImage(); }
 
     bool Aberta() const {
-        return janela->EditAngulo->isEnabled() && janela->EditVelocidade->isEnabled() &&
-               janela->EditGravidade->isEnabled() && janela->BGrafico->isEnabled() &&
-               !janela->BLimpar->isEnabled() && janela->BSobre->isEnabled() &&
-               janela->BSair->isEnabled();
+        return controles.EditAngulo->isEnabled() && controles.EditVelocidade->isEnabled() &&
+               controles.EditGravidade->isEnabled() && controles.BGrafico->isEnabled() &&
+               !controles.BLimpar->isEnabled() && controles.BSobre->isEnabled() &&
+               controles.BSair->isEnabled();
     }
     bool Bloqueada() const {
-        return !janela->EditAngulo->isEnabled() && !janela->EditVelocidade->isEnabled() &&
-               !janela->EditGravidade->isEnabled() && !janela->BGrafico->isEnabled() &&
-               janela->BLimpar->isEnabled() && janela->BSobre->isEnabled() &&
-               janela->BSair->isEnabled();
+        return !controles.EditAngulo->isEnabled() && !controles.EditVelocidade->isEnabled() &&
+               !controles.EditGravidade->isEnabled() && !controles.BGrafico->isEnabled() &&
+               controles.BLimpar->isEnabled() && controles.BSobre->isEnabled() &&
+               controles.BSair->isEnabled();
     }
 
     // Plot pixels that are not navy, in the window's own image.
@@ -168,6 +170,8 @@ protected:
     }
 
     std::unique_ptr<TFormPrincipal> janela;
+    // Its controls, found by their names.
+    TControlesDaJanela controles{};
     std::vector<TCaixa> caixas;
     std::vector<int> saidas;
     // How the window shows a box: by default the box is only recorded in `caixas`; a test may

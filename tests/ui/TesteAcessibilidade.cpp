@@ -62,7 +62,7 @@ protected:
     // The names of the status bar's children.
     std::vector<QString> TextosDaBarra() {
         std::vector<QString> textos;
-        QAccessibleInterface* barra = NaArvore(janela->Status);
+        QAccessibleInterface* barra = NaArvore(controles.Status);
         if (!barra) return textos;
         for (int i = 0; i < barra->childCount(); ++i)
             textos.push_back(barra->child(i)->text(QAccessible::Name));
@@ -85,12 +85,12 @@ TEST_F(AcessibilidadeTeste, AJanelaEUmQuadroSemJanelasNemRotulosDeDesenhoDentro)
         EXPECT_EQ(interface->parent()->indexOfChild(interface) >= 0, true)
             << interface->text(QAccessible::Name).toStdString();
     }
-    for (QLabel* rotulo : {janela->LOrigem, janela->LTopoEsquerdo, janela->LTopoDireito,
-                           janela->LFim, janela->LGrafico})
+    for (QLabel* rotulo : {controles.LOrigem, controles.LTopoEsquerdo, controles.LTopoDireito,
+                           controles.LFim, controles.LGrafico})
         EXPECT_EQ(NaArvore(rotulo), nullptr) << rotulo->text().toStdString();
     // The command panel is a panel, not the frame a reader would take for the window.
-    ASSERT_NE(NaArvore(janela->PainelDeComandos), nullptr);
-    EXPECT_EQ(NaArvore(janela->PainelDeComandos)->role(), QAccessible::Pane);
+    ASSERT_NE(NaArvore(controles.PainelDeComandos), nullptr);
+    EXPECT_EQ(NaArvore(controles.PainelDeComandos)->role(), QAccessible::Pane);
 }
 
 TEST_F(AcessibilidadeTeste, CadaControleTemPapelNomeDescricaoETeclaDeAcesso) {
@@ -102,20 +102,20 @@ TEST_F(AcessibilidadeTeste, CadaControleTemPapelNomeDescricaoETeclaDeAcesso) {
         const char* acesso; // nullptr: no press action to ask
     };
     const Caso casos[] = {
-        {janela->EditAngulo, QAccessible::EditableText, "Ângulo", DicaAngulo, nullptr},
-        {janela->EditVelocidade, QAccessible::EditableText, "Velocidade Inicial", DicaVelocidade,
+        {controles.EditAngulo, QAccessible::EditableText, "Ângulo", DicaAngulo, nullptr},
+        {controles.EditVelocidade, QAccessible::EditableText, "Velocidade Inicial", DicaVelocidade,
          nullptr},
-        {janela->EditGravidade, QAccessible::SpinBox, "Gravidade (x10)", DescricaoDaGravidade,
+        {controles.EditGravidade, QAccessible::SpinBox, "Gravidade (x10)", DescricaoDaGravidade,
          nullptr},
-        {janela->gbAngulo, QAccessible::Grouping, "Ângulo", "", nullptr},
-        {janela->gbVel, QAccessible::Grouping, "Velocidade Inicial", "", nullptr},
-        {janela->gbGravidade, QAccessible::Grouping, "Gravidade (x10)", "", nullptr},
-        {janela->BGrafico, QAccessible::Button, "Gráfico", "Desenha o Gráfico", "Alt+G"},
-        {janela->BLimpar, QAccessible::Button, "Limpar", "Limpa o gráfico e os valores", nullptr},
-        {janela->BSair, QAccessible::Button, "Sair", "Sair do programa", "Alt+S"},
-        {janela->BSobre, QAccessible::Button, "Sobre...",
+        {controles.gbAngulo, QAccessible::Grouping, "Ângulo", "", nullptr},
+        {controles.gbVel, QAccessible::Grouping, "Velocidade Inicial", "", nullptr},
+        {controles.gbGravidade, QAccessible::Grouping, "Gravidade (x10)", "", nullptr},
+        {controles.BGrafico, QAccessible::Button, "Gráfico", "Desenha o Gráfico", "Alt+G"},
+        {controles.BLimpar, QAccessible::Button, "Limpar", "Limpa o gráfico e os valores", nullptr},
+        {controles.BSair, QAccessible::Button, "Sair", "Sair do programa", "Alt+S"},
+        {controles.BSobre, QAccessible::Button, "Sobre...",
          "Mostra o nome do programa, o autor e o contato", ""},
-        {janela->Status, QAccessible::StatusBar, "", "", nullptr},
+        {controles.Status, QAccessible::StatusBar, "", "", nullptr},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -134,7 +134,7 @@ TEST_F(AcessibilidadeTeste, CadaControleTemPapelNomeDescricaoETeclaDeAcesso) {
 }
 
 TEST_F(AcessibilidadeTeste, AGravidadeEUmCampoGiratorioEditavelComValorETexto) {
-    QAccessibleInterface* campo = NaArvore(janela->EditGravidade);
+    QAccessibleInterface* campo = NaArvore(controles.EditGravidade);
     ASSERT_NE(campo, nullptr);
     EXPECT_TRUE(campo->state().editable);
     ASSERT_NE(campo->valueInterface(), nullptr);
@@ -145,14 +145,14 @@ TEST_F(AcessibilidadeTeste, AGravidadeEUmCampoGiratorioEditavelComValorETexto) {
               QStringLiteral("98"));
     // A reader that writes a value writes the field's.
     campo->valueInterface()->setCurrentValue(78);
-    EXPECT_EQ(janela->EditGravidade->text(), QStringLiteral("78"));
+    EXPECT_EQ(controles.EditGravidade->text(), QStringLiteral("78"));
     campo->editableTextInterface()->replaceText(0, campo->textInterface()->characterCount(),
                                                 QStringLiteral("12"));
-    EXPECT_EQ(janela->EditGravidade->Value(), 12);
+    EXPECT_EQ(controles.EditGravidade->Value(), 12);
 }
 
 TEST_F(AcessibilidadeTeste, ABarraDeStatusDizCadaResultadoComSuaUnidade) {
-    QAccessibleInterface* barra = NaArvore(janela->Status);
+    QAccessibleInterface* barra = NaArvore(controles.Status);
     ASSERT_NE(barra, nullptr);
     // The panels' own texts while no run is shown; the spacers say nothing and are left out.
     const std::vector<QString> noInicio{QStringLiteral("Tempo no ar"),
@@ -184,9 +184,9 @@ TEST_F(AcessibilidadeTeste, ABarraDeStatusDizCadaResultadoComSuaUnidade) {
                                       QStringLiteral("Alcance = 40,816 metros")};
     EXPECT_EQ(TextosDaBarra(), depois);
     confereItens();
-    EXPECT_EQ(janela->Status->Texto(1), QStringLiteral("2,886 segundos"));
-    EXPECT_EQ(janela->Status->Texto(4), QStringLiteral("1"));
-    QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+    EXPECT_EQ(controles.Status->Texto(1), QStringLiteral("2,886 segundos"));
+    EXPECT_EQ(controles.Status->Texto(4), QStringLiteral("1"));
+    QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
     EXPECT_EQ(TextosDaBarra(), noInicio);
 
     // Zero gravity: "M.U." in words.
@@ -199,9 +199,9 @@ TEST_F(AcessibilidadeTeste, ABarraDeStatusDizCadaResultadoComSuaUnidade) {
 // A field's text is one run of attributes: a reader that joins the runs reads it whole.
 TEST_F(AcessibilidadeTeste, OTextoDeCadaCampoEUmaSoCorridaDeAtributos) {
     const std::pair<QWidget*, QLineEdit*> campos[] = {
-        {janela->EditAngulo, janela->EditAngulo},
-        {janela->EditVelocidade, janela->EditVelocidade},
-        {janela->EditGravidade, janela->EditGravidade->Editor()},
+        {controles.EditAngulo, controles.EditAngulo},
+        {controles.EditVelocidade, controles.EditVelocidade},
+        {controles.EditGravidade, controles.EditGravidade->Editor()},
     };
     for (const auto& [campo, editor] : campos) {
         SCOPED_TRACE(campo->objectName().toStdString());
@@ -229,13 +229,13 @@ TEST_F(AcessibilidadeTeste, NenhumBotaoSeDizPadrao) {
     const auto padroes = [&] {
         std::vector<std::string> nomes;
         for (QPushButton* botao :
-             {janela->BGrafico, janela->BLimpar, janela->BSobre, janela->BSair})
+             {controles.BGrafico, controles.BLimpar, controles.BSobre, controles.BSair})
             if (NaArvore(botao)->state().defaultButton)
                 nomes.push_back(botao->objectName().toStdString());
         return nomes;
     };
-    for (QWidget* foco : std::initializer_list<QWidget*>{janela->EditAngulo, janela->BGrafico,
-                                                         janela->BSobre, janela->BSair}) {
+    for (QWidget* foco : std::initializer_list<QWidget*>{controles.EditAngulo, controles.BGrafico,
+                                                         controles.BSobre, controles.BSair}) {
         SCOPED_TRACE(foco->objectName().toStdString());
         foco->setFocus();
         ESPERA_QUE(foco->hasFocus());
@@ -269,22 +269,23 @@ TEST_F(AcessibilidadeTeste, OGraficoDizOQueAJanelaMostraAntesDepoisEAposLimpar) 
               QString::fromUtf8(caso.gravidade));
         ASSERT_TRUE(Bloqueada());
         const QString descricao = grafico->text(QAccessible::Description);
-        for (QLabel* rotulo : {janela->LAltura, janela->LAlcance})
+        for (QLabel* rotulo : {controles.LAltura, controles.LAlcance})
             if (rotulo->isVisible()) {
                 EXPECT_TRUE(descricao.contains(rotulo->text()));
             }
-        EXPECT_TRUE(descricao.contains(QStringLiteral("Tempo no ar: ") + janela->Status->Texto(1)))
+        EXPECT_TRUE(
+            descricao.contains(QStringLiteral("Tempo no ar: ") + controles.Status->Texto(1)))
             << descricao.toStdString();
-        EXPECT_TRUE(descricao.contains(QStringLiteral("Escala: ") + janela->Status->Texto(4) +
+        EXPECT_TRUE(descricao.contains(QStringLiteral("Escala: ") + controles.Status->Texto(4) +
                                        QStringLiteral(" metro")))
             << descricao.toStdString();
-        EXPECT_TRUE(descricao.contains(QStringLiteral("para ") + janela->Status->Texto(5) +
+        EXPECT_TRUE(descricao.contains(QStringLiteral("para ") + controles.Status->Texto(5) +
                                        QStringLiteral(" pixel")))
             << descricao.toStdString();
         EXPECT_TRUE(descricao.contains(QStringLiteral("ângulo de ") +
                                        QString::fromUtf8(caso.angulo) + QStringLiteral(" graus")))
             << descricao.toStdString();
-        QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+        QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
         EXPECT_EQ(grafico->text(QAccessible::Description), QStringLiteral("Gráfico vazio"));
     }
 }
@@ -293,7 +294,7 @@ TEST_F(AcessibilidadeTeste, OGraficoDizOQueAJanelaMostraAntesDepoisEAposLimpar) 
 // shows), so the result labels are in the tree only while they show.
 TEST_F(AcessibilidadeTeste, OsRotulosDeResultadoEstaoNaArvoreSoEnquantoAparecem) {
     auto confere = [this](bool aparecem) {
-        for (QLabel* rotulo : {janela->LAltura, janela->LAlcance}) {
+        for (QLabel* rotulo : {controles.LAltura, controles.LAlcance}) {
             EXPECT_EQ(!rotulo->isHidden(), aparecem) << rotulo->objectName().toStdString();
             QAccessibleInterface* interface = NaArvore(rotulo);
             EXPECT_EQ(interface != nullptr, aparecem) << rotulo->objectName().toStdString();
@@ -306,7 +307,7 @@ TEST_F(AcessibilidadeTeste, OsRotulosDeResultadoEstaoNaArvoreSoEnquantoAparecem)
     Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
     ASSERT_TRUE(Bloqueada());
     confere(true);
-    QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+    QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
     confere(false);
     Lanca(QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("98"));
     ASSERT_TRUE(Bloqueada());
@@ -317,11 +318,11 @@ TEST_F(AcessibilidadeTeste, AposOLancamentoOFocoDoLeitorEstaNoGraficoEEnterNadaF
     QAccessibleInterface* grafico = Grafico();
     ASSERT_NE(grafico, nullptr);
     EXPECT_FALSE(grafico->state().focused);
-    EXPECT_EQ(Raiz()->focusChild(), NaArvore(janela->EditAngulo));
+    EXPECT_EQ(Raiz()->focusChild(), NaArvore(controles.EditAngulo));
 
-    Digita(janela->EditAngulo, QStringLiteral("45"));
-    Digita(janela->EditVelocidade, QStringLiteral("20"));
-    Enter(janela->EditVelocidade);
+    Digita(controles.EditAngulo, QStringLiteral("45"));
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
+    Enter(controles.EditVelocidade);
     ASSERT_TRUE(Bloqueada());
     // The keyboard focus stays on the window itself; the reader's is on the plot, which holds
     // the results.
@@ -331,8 +332,8 @@ TEST_F(AcessibilidadeTeste, AposOLancamentoOFocoDoLeitorEstaNoGraficoEEnterNadaF
     EXPECT_FALSE(Raiz()->state().focused);
     EXPECT_EQ(Raiz()->focusChild(), grafico);
     const QString descricao = grafico->text(QAccessible::Description);
-    for (const QString& resultado : {janela->LAltura->text(), janela->LAlcance->text(),
-                                     janela->Status->Texto(1), janela->Status->Texto(5)})
+    for (const QString& resultado : {controles.LAltura->text(), controles.LAlcance->text(),
+                                     controles.Status->Texto(1), controles.Status->Texto(5)})
         EXPECT_TRUE(descricao.contains(resultado)) << resultado.toStdString();
 
     Enter(QApplication::focusWidget());
@@ -340,15 +341,15 @@ TEST_F(AcessibilidadeTeste, AposOLancamentoOFocoDoLeitorEstaNoGraficoEEnterNadaF
     EXPECT_TRUE(caixas.empty());
     EXPECT_EQ(Raiz()->focusChild(), grafico);
     // "&Limpar", enabled now, with its access key.
-    QAccessibleActionInterface* limpar = NaArvore(janela->BLimpar)->actionInterface();
+    QAccessibleActionInterface* limpar = NaArvore(controles.BLimpar)->actionInterface();
     ASSERT_NE(limpar, nullptr);
     EXPECT_EQ(limpar->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
               QStringList{QStringLiteral("Alt+L")});
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), janela->BLimpar);
+    EXPECT_EQ(QApplication::focusWidget(), controles.BLimpar);
     EXPECT_FALSE(grafico->state().focused);
-    EXPECT_EQ(Raiz()->focusChild(), NaArvore(janela->BLimpar));
+    EXPECT_EQ(Raiz()->focusChild(), NaArvore(controles.BLimpar));
 }
 
 TEST_F(AcessibilidadeTeste, OGraficoNaoPintaNemTomaOMouseNemOTeclado) {
@@ -389,13 +390,13 @@ TEST_F(AcessibilidadeTeste, AposACaixaDeErroOFocoVoltaAoCampoDoTexto) {
         {"angulo vazio", "", "20", Velocidade, Angulo, false},
         {"velocidade zero", "45", "0", Angulo, Velocidade, false},
     };
-    QLineEdit* campos[] = {janela->EditAngulo, janela->EditVelocidade};
+    QLineEdit* campos[] = {controles.EditAngulo, controles.EditVelocidade};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         caixas.clear();
         // Pasted, as only a paste brings such texts under a decimal-comma locale.
-        janela->EditAngulo->setText(QString::fromUtf8(caso.angulo));
-        janela->EditVelocidade->setText(QString::fromUtf8(caso.velocidade));
+        controles.EditAngulo->setText(QString::fromUtf8(caso.angulo));
+        controles.EditVelocidade->setText(QString::fromUtf8(caso.velocidade));
         campos[caso.enterEm]->setFocus();
         Enter(campos[caso.enterEm]);
         ASSERT_EQ(caixas.size(), 1u);
@@ -432,17 +433,18 @@ TEST_F(AcessibilidadeTeste, AposCadaCaixaOFocoVaiAoCampoACorrigir) {
         {"velocidade que nao converte", "45", "2.0", "98", Velocidade},
         {"grande demais para a escala", "45", "4000000", "98", Angulo},
     };
-    QWidget* const campos[] = {janela->EditAngulo, janela->EditVelocidade, janela->EditGravidade};
-    QLineEdit* const textos[] = {janela->EditAngulo, janela->EditVelocidade,
-                                 janela->EditGravidade->Editor()};
+    QWidget* const campos[] = {controles.EditAngulo, controles.EditVelocidade,
+                               controles.EditGravidade};
+    QLineEdit* const textos[] = {controles.EditAngulo, controles.EditVelocidade,
+                                 controles.EditGravidade->Editor()};
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         caixas.clear();
-        janela->EditAngulo->setText(QString::fromUtf8(caso.angulo));
-        janela->EditVelocidade->setText(QString::fromUtf8(caso.velocidade));
+        controles.EditAngulo->setText(QString::fromUtf8(caso.angulo));
+        controles.EditVelocidade->setText(QString::fromUtf8(caso.velocidade));
         // Set, not typed: the field takes no minus from the keyboard.
-        janela->EditGravidade->Editor()->setText(QString::fromUtf8(caso.gravidade));
-        QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+        controles.EditGravidade->Editor()->setText(QString::fromUtf8(caso.gravidade));
+        QTest::mouseClick(controles.BGrafico, Qt::LeftButton);
         ASSERT_EQ(caixas.size(), 1u);
         ASSERT_TRUE(Aberta());
         EXPECT_EQ(QApplication::focusWidget(), campos[caso.foco]);

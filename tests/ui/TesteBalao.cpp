@@ -68,12 +68,12 @@ const CasoDeBalao casos[] = {
 class Balao : public JanelaNoLocaleTeste, public ::testing::WithParamInterface<CasoDeBalao> {
 protected:
     QWidget* Campo(int indice) const {
-        if (indice == 0) return janela->EditAngulo;
-        if (indice == 1) return janela->EditVelocidade;
-        return janela->EditGravidade;
+        if (indice == 0) return controles.EditAngulo;
+        if (indice == 1) return controles.EditVelocidade;
+        return controles.EditGravidade;
     }
     QLineEdit* Editor(int indice) const {
-        if (indice == 2) return janela->EditGravidade->Editor();
+        if (indice == 2) return controles.EditGravidade->Editor();
         return static_cast<QLineEdit*>(Campo(indice));
     }
 };
@@ -86,8 +86,8 @@ TEST_P(Balao, DizOQueDigitarQuandoRecusa) {
     Editor(caso.campo)->setText(QString::fromUtf8(caso.inicial));
     if (caso.campo == 2) {
         // The field as the user left it: "98" at start, selected, when the case starts empty.
-        if (*caso.inicial == '\0') janela->EditGravidade->setValue(98);
-        janela->EditGravidade->selectAll();
+        if (*caso.inicial == '\0') controles.EditGravidade->setValue(98);
+        controles.EditGravidade->selectAll();
         if (*caso.inicial != '\0') Editor(2)->end(false);
     }
     const QString entrada = QString::fromUtf8(caso.entrada);
@@ -109,21 +109,21 @@ TEST_P(Balao, DizOQueDigitarQuandoRecusa) {
     EXPECT_EQ(Editor(caso.campo)->text(), QString::fromUtf8(caso.texto));
     const QString esperado = QString::fromUtf8(caso.balao);
     if (esperado.isEmpty()) {
-        EXPECT_FALSE(janela->Balao->isVisible()) << janela->Balao->text().toStdString();
+        EXPECT_FALSE(controles.Balao->isVisible()) << controles.Balao->text().toStdString();
         return;
     }
-    ASSERT_TRUE(janela->Balao->isVisible());
-    EXPECT_EQ(janela->Balao->text(), esperado);
+    ASSERT_TRUE(controles.Balao->isVisible());
+    EXPECT_EQ(controles.Balao->text(), esperado);
     // A screen reader finds the same words.
-    EXPECT_EQ(janela->Balao->accessibleName(), esperado);
+    EXPECT_EQ(controles.Balao->accessibleName(), esperado);
     // Under the field, and the field keeps the focus.
     const QRect noCampo(campo->mapToGlobal(QPoint(0, 0)), campo->size());
-    EXPECT_GE(janela->Balao->geometry().top(), noCampo.bottom());
-    EXPECT_LE(janela->Balao->geometry().top(), noCampo.bottom() + 8);
+    EXPECT_GE(controles.Balao->geometry().top(), noCampo.bottom());
+    EXPECT_LE(controles.Balao->geometry().top(), noCampo.bottom() + 8);
     EXPECT_EQ(QApplication::focusWidget(), campo->focusProxy() ? campo->focusProxy() : campo);
     // The next key that passes leaves it there.
     QTest::keyClick(campo, Qt::Key_Right);
-    EXPECT_TRUE(janela->Balao->isVisible());
+    EXPECT_TRUE(controles.Balao->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Recusas, Balao, ::testing::ValuesIn(casos),
@@ -133,17 +133,17 @@ INSTANTIATE_TEST_SUITE_P(Recusas, Balao, ::testing::ValuesIn(casos),
 // not take it away before.
 TEST_F(JanelaTeste, OBalaoSoSomeDepoisDoSeuTempo) {
     QElapsedTimer relogio;
-    Digita(janela->EditAngulo, QStringLiteral("a"));
+    Digita(controles.EditAngulo, QStringLiteral("a"));
     relogio.start();
-    ASSERT_TRUE(janela->Balao->isVisible());
-    QTest::keyClicks(janela->EditAngulo, QStringLiteral("45"));
-    QTest::keyClick(janela->EditAngulo, Qt::Key_Tab);
+    ASSERT_TRUE(controles.Balao->isVisible());
+    QTest::keyClicks(controles.EditAngulo, QStringLiteral("45"));
+    QTest::keyClick(controles.EditAngulo, Qt::Key_Tab);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     ASSERT_TRUE(Bloqueada());
-    EXPECT_TRUE(janela->Balao->isVisible());
+    EXPECT_TRUE(controles.Balao->isVisible());
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !janela->Balao->isVisible(); }, TBalao::Duracao + 2000));
+        QTest::qWaitFor([&] { return !controles.Balao->isVisible(); }, TBalao::Duracao + 2000));
     EXPECT_GE(relogio.elapsed(), TBalao::Duracao - 100);
 }
 

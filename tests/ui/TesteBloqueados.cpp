@@ -60,8 +60,8 @@ TEST_F(JanelaTeste, OsCamposBloqueadosMostramOLancamentoLegivel) {
     ASSERT_TRUE(Bloqueada());
     const QImage tela = Tela();
     ASSERT_EQ(tela.width(), qRound(632 * razao));
-    QWidget* const campos[] = {janela->EditAngulo, janela->EditVelocidade,
-                               janela->EditGravidade->Editor()};
+    QWidget* const campos[] = {controles.EditAngulo, controles.EditVelocidade,
+                               controles.EditGravidade->Editor()};
     for (QWidget* campo : campos) {
         SCOPED_TRACE(campo->objectName().toStdString() + " at ratio " + std::to_string(razao));
         const Leitura leitura = LeCampo(tela, razao, janela.get(), campo);

@@ -62,8 +62,8 @@ TEST_P(ComandoGrafico, RecusaOuLanca) {
         EXPECT_TRUE(caixas.empty());
         EXPECT_TRUE(Bloqueada());
         EXPECT_GT(PixelsPintados(), 0);
-        EXPECT_TRUE(janela->LAlcance->isVisible());
-        EXPECT_FALSE(janela->Status->Texto(1).isEmpty());
+        EXPECT_TRUE(controles.LAlcance->isVisible());
+        EXPECT_FALSE(controles.Status->Texto(1).isEmpty());
         return;
     }
     ASSERT_EQ(caixas.size(), 1u);
@@ -78,11 +78,11 @@ TEST_P(ComandoGrafico, RecusaOuLanca) {
     // Refused: still Open, nothing drawn or shown, the fields as they were.
     EXPECT_TRUE(Aberta());
     EXPECT_EQ(PixelsPintados(), 0);
-    EXPECT_FALSE(janela->LAltura->isVisible());
-    EXPECT_FALSE(janela->LAlcance->isVisible());
-    EXPECT_TRUE(janela->Status->Texto(1).isEmpty());
-    EXPECT_EQ(janela->EditAngulo->text(), QString::fromUtf8(caso.angulo));
-    EXPECT_EQ(janela->EditVelocidade->text(), QString::fromUtf8(caso.velocidade));
+    EXPECT_FALSE(controles.LAltura->isVisible());
+    EXPECT_FALSE(controles.LAlcance->isVisible());
+    EXPECT_TRUE(controles.Status->Texto(1).isEmpty());
+    EXPECT_EQ(controles.EditAngulo->text(), QString::fromUtf8(caso.angulo));
+    EXPECT_EQ(controles.EditVelocidade->text(), QString::fromUtf8(caso.velocidade));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entradas, ComandoGrafico, ::testing::ValuesIn(casosDeGrafico),
@@ -106,13 +106,13 @@ TEST_F(JanelaTeste, OLancamento45x20x98NaTela) {
     EXPECT_EQ(janela->Sessao().Lancamento().EscalaPixels, 7);
     EXPECT_EQ(janela->Sessao().Lancamento().EscalaMetros, 1);
 
-    EXPECT_EQ(janela->LAltura->text(), QStringLiteral("Altura máxima = 10,204 metros"));
-    EXPECT_EQ(janela->LAltura->pos(), QPoint(172, 288));
-    EXPECT_TRUE(janela->LAltura->isVisible());
-    EXPECT_EQ(janela->LAlcance->text(), QStringLiteral("Alcance = 40,816 metros"));
-    EXPECT_EQ(janela->LAlcance->pos(), QPoint(157, 385));
-    EXPECT_TRUE(janela->LAlcance->isVisible());
-    for (QLabel* rotulo : {janela->LAltura, janela->LAlcance})
+    EXPECT_EQ(controles.LAltura->text(), QStringLiteral("Altura máxima = 10,204 metros"));
+    EXPECT_EQ(controles.LAltura->pos(), QPoint(172, 288));
+    EXPECT_TRUE(controles.LAltura->isVisible());
+    EXPECT_EQ(controles.LAlcance->text(), QStringLiteral("Alcance = 40,816 metros"));
+    EXPECT_EQ(controles.LAlcance->pos(), QPoint(157, 385));
+    EXPECT_TRUE(controles.LAlcance->isVisible());
+    for (QLabel* rotulo : {controles.LAltura, controles.LAlcance})
         EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(rotulo->text()));
     const char* paineis[] = {"Tempo no ar",
                              "2,886 segundos",
@@ -123,7 +123,7 @@ TEST_F(JanelaTeste, OLancamento45x20x98NaTela) {
                              "",
                              "tempo: segundos    espaço:metros"};
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(janela->Status->Texto(i), QString::fromUtf8(paineis[i])) << "panel " << i;
+        EXPECT_EQ(controles.Status->Texto(i), QString::fromUtf8(paineis[i])) << "panel " << i;
 
     const QImage tela = Tela();
     struct Pixel {
@@ -161,12 +161,12 @@ TEST_F(JanelaTeste, OLancamento45x20x98NaTela) {
         {32, 380, Branco},
     };
     for (const Pixel& p : pixels) {
-        EXPECT_FALSE(janela->LAltura->geometry().contains(p.x, p.y));
-        EXPECT_FALSE(janela->LAlcance->geometry().contains(p.x, p.y));
+        EXPECT_FALSE(controles.LAltura->geometry().contains(p.x, p.y));
+        EXPECT_FALSE(controles.LAlcance->geometry().contains(p.x, p.y));
         EXPECT_EQ(tela.pixel(p.x, p.y), p.cor) << p.x << "," << p.y;
     }
     // The labels blank out the plot where they stand: navy behind white text.
-    for (QLabel* rotulo : {janela->LAltura, janela->LAlcance}) {
+    for (QLabel* rotulo : {controles.LAltura, controles.LAlcance}) {
         int brancos = 0, outros = 0;
         const QRect r = rotulo->geometry();
         for (int y = r.top(); y <= r.bottom(); ++y)
@@ -184,8 +184,8 @@ TEST_F(JanelaTeste, OLancamento45x20x98NaTela) {
 }
 
 TEST_F(JanelaTeste, UmLancamentoPintaTudoNumaSoPintura) {
-    Digita(janela->EditAngulo, QStringLiteral("45"));
-    Digita(janela->EditVelocidade, QStringLiteral("20"));
+    Digita(controles.EditAngulo, QStringLiteral("45"));
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
     QCoreApplication::processEvents();
     struct Contador : QObject {
         int pinturas = 0;
@@ -195,7 +195,7 @@ TEST_F(JanelaTeste, UmLancamentoPintaTudoNumaSoPintura) {
         }
     } contador;
     janela->installEventFilter(&contador);
-    QTest::keyClick(janela->EditVelocidade, Qt::Key_Return);
+    QTest::keyClick(controles.EditVelocidade, Qt::Key_Return);
     EXPECT_EQ(contador.pinturas, 0); // nothing is painted while the command runs
     QCoreApplication::processEvents();
     EXPECT_EQ(contador.pinturas, 1);
@@ -220,22 +220,22 @@ TEST_F(JanelaTeste, LimparDeixaTudoNavyEAJanelaAberta) {
         ASSERT_TRUE(Bloqueada());
         ASSERT_GT(PixelsPintados(), 0);
         const TLancamento depoisDoLancamento = janela->Sessao().Lancamento();
-        QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+        QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
 
         EXPECT_EQ(PixelsPintados(), 0);
         EXPECT_TRUE(Aberta());
-        EXPECT_EQ(QApplication::focusWidget(), janela->EditAngulo);
-        EXPECT_TRUE(janela->EditAngulo->text().isEmpty());
-        EXPECT_TRUE(janela->EditVelocidade->text().isEmpty());
-        EXPECT_EQ(janela->EditGravidade->text(), QString::fromUtf8(caso.gravidade));
-        EXPECT_FALSE(janela->LAltura->isVisible());
-        EXPECT_FALSE(janela->LAlcance->isVisible());
-        EXPECT_TRUE(janela->LAltura->text().isEmpty());
-        EXPECT_TRUE(janela->LAlcance->text().isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), controles.EditAngulo);
+        EXPECT_TRUE(controles.EditAngulo->text().isEmpty());
+        EXPECT_TRUE(controles.EditVelocidade->text().isEmpty());
+        EXPECT_EQ(controles.EditGravidade->text(), QString::fromUtf8(caso.gravidade));
+        EXPECT_FALSE(controles.LAltura->isVisible());
+        EXPECT_FALSE(controles.LAlcance->isVisible());
+        EXPECT_TRUE(controles.LAltura->text().isEmpty());
+        EXPECT_TRUE(controles.LAlcance->text().isEmpty());
         for (int i : {1, 2, 4, 5, 6})
-            EXPECT_TRUE(janela->Status->Texto(i).isEmpty()) << "panel " << i;
-        EXPECT_EQ(janela->Status->Texto(0), QStringLiteral("Tempo no ar"));
-        EXPECT_EQ(janela->Status->Texto(3), QStringLiteral("Escala (metro/pixel)"));
+            EXPECT_TRUE(controles.Status->Texto(i).isEmpty()) << "panel " << i;
+        EXPECT_EQ(controles.Status->Texto(0), QStringLiteral("Tempo no ar"));
+        EXPECT_EQ(controles.Status->Texto(3), QStringLiteral("Escala (metro/pixel)"));
         EXPECT_EQ(memcmp(&depoisDoLancamento, &janela->Sessao().Lancamento(), sizeof(TLancamento)),
                   0);
 
@@ -253,19 +253,19 @@ TEST_F(JanelaTeste, DepoisDeLimparAVirgulaPodeSerDigitadaDeNovo) {
     Lanca(QStringLiteral("44,5"), QStringLiteral("20,5"), QStringLiteral("98"));
     ASSERT_TRUE(Bloqueada());
     EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 1);
-    QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+    QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
     EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 0);
     EXPECT_EQ(janela->Sessao().Virgula(TCampo::Velocidade), 0);
-    Digita(janela->EditAngulo, QStringLiteral("1,5"));
-    Digita(janela->EditVelocidade, QStringLiteral(",5"));
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("1,5"));
-    EXPECT_EQ(janela->EditVelocidade->text(), QStringLiteral(",5"));
+    Digita(controles.EditAngulo, QStringLiteral("1,5"));
+    Digita(controles.EditVelocidade, QStringLiteral(",5"));
+    EXPECT_EQ(controles.EditAngulo->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(controles.EditVelocidade->text(), QStringLiteral(",5"));
 }
 
 TEST_F(JanelaTeste, EnterLogoDepoisDeLimparAvisaQueFaltaDado) {
     Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
-    QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
-    ASSERT_EQ(QApplication::focusWidget(), janela->EditAngulo);
+    QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), controles.EditAngulo);
     Enter(QApplication::focusWidget());
     ASSERT_EQ(caixas.size(), 1u);
     EXPECT_EQ(caixas[0].texto, FaltaDado);
@@ -291,9 +291,10 @@ TEST_F(JanelaTeste, EnterNumaEntradaClicaGraficoSoNaJanelaAberta) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        QWidget* campos[] = {janela->EditAngulo, janela->EditVelocidade, janela->EditGravidade};
-        Digita(janela->EditAngulo, QStringLiteral("45"));
-        Digita(janela->EditVelocidade, QStringLiteral("20"));
+        QWidget* campos[] = {controles.EditAngulo, controles.EditVelocidade,
+                             controles.EditGravidade};
+        Digita(controles.EditAngulo, QStringLiteral("45"));
+        Digita(controles.EditVelocidade, QStringLiteral("20"));
         campos[caso.campo]->setFocus();
         Enter(campos[caso.campo], caso.tecla, caso.modificadores);
         EXPECT_TRUE(caixas.empty());
@@ -308,15 +309,15 @@ TEST_F(JanelaTeste, EnterNumaEntradaClicaGraficoSoNaJanelaAberta) {
         EXPECT_TRUE(caixas.empty());
         EXPECT_TRUE(Bloqueada());
         EXPECT_EQ(PixelsPintados(), pintados);
-        QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+        QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
         ASSERT_TRUE(Aberta());
     }
 }
 
 TEST_F(JanelaTeste, AposOLancamentoOFocoNaoCaiNumBotao) {
-    Digita(janela->EditAngulo, QStringLiteral("45"));
-    Digita(janela->EditVelocidade, QStringLiteral("20"));
-    Enter(janela->EditVelocidade);
+    Digita(controles.EditAngulo, QStringLiteral("45"));
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
+    Enter(controles.EditVelocidade);
     ASSERT_TRUE(Bloqueada());
     EXPECT_EQ(QApplication::focusWidget(), janela.get());
     // So a second Enter does not open the About dialog.
@@ -326,18 +327,18 @@ TEST_F(JanelaTeste, AposOLancamentoOFocoNaoCaiNumBotao) {
 }
 
 TEST_F(JanelaTeste, AltGEAltLSoComOBotaoHabilitado) {
-    Digita(janela->EditAngulo, QStringLiteral("45"));
-    Digita(janela->EditVelocidade, QStringLiteral("20"));
+    Digita(controles.EditAngulo, QStringLiteral("45"));
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
     // Open: Alt+L does nothing.
-    QTest::keyClick(janela->EditVelocidade, Qt::Key_L, Qt::AltModifier);
+    QTest::keyClick(controles.EditVelocidade, Qt::Key_L, Qt::AltModifier);
     QTest::qWait(250);
     EXPECT_TRUE(Aberta());
-    EXPECT_EQ(janela->EditVelocidade->text(), QStringLiteral("20"));
+    EXPECT_EQ(controles.EditVelocidade->text(), QStringLiteral("20"));
     // Open: Alt+G runs the Graph command.
-    QTest::keyClick(janela->EditVelocidade, Qt::Key_G, Qt::AltModifier);
+    QTest::keyClick(controles.EditVelocidade, Qt::Key_G, Qt::AltModifier);
     ESPERA_QUE(Bloqueada());
     EXPECT_TRUE(caixas.empty());
-    EXPECT_TRUE(janela->LAltura->isVisible());
+    EXPECT_TRUE(controles.LAltura->isVisible());
     // Locked: Alt+G does nothing.
     const int pintados = PixelsPintados();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
@@ -349,50 +350,50 @@ TEST_F(JanelaTeste, AltGEAltLSoComOBotaoHabilitado) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_L, Qt::AltModifier);
     ESPERA_QUE(Aberta());
     EXPECT_EQ(PixelsPintados(), 0);
-    EXPECT_EQ(QApplication::focusWidget(), janela->EditAngulo);
+    EXPECT_EQ(QApplication::focusWidget(), controles.EditAngulo);
 }
 
 TEST_F(JanelaTeste, ALetraSozinhaNumBotaoComFocoClicaOBotaoDaTecla) {
-    Digita(janela->EditAngulo, QStringLiteral("45"));
-    Digita(janela->EditVelocidade, QStringLiteral("20"));
-    janela->BSobre->setFocus();
-    QTest::keyClick(janela->BSobre, Qt::Key_L); // "&Limpar" is disabled
+    Digita(controles.EditAngulo, QStringLiteral("45"));
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
+    controles.BSobre->setFocus();
+    QTest::keyClick(controles.BSobre, Qt::Key_L); // "&Limpar" is disabled
     EXPECT_TRUE(Aberta());
-    QTest::keyClick(janela->BSobre, Qt::Key_G, Qt::ShiftModifier);
+    QTest::keyClick(controles.BSobre, Qt::Key_G, Qt::ShiftModifier);
     EXPECT_TRUE(Bloqueada());
-    janela->BSair->setFocus();
-    QTest::keyClick(janela->BSair, Qt::Key_G); // "&Gráfico" is disabled now
+    controles.BSair->setFocus();
+    QTest::keyClick(controles.BSair, Qt::Key_G); // "&Gráfico" is disabled now
     EXPECT_TRUE(Bloqueada());
     EXPECT_TRUE(caixas.empty());
-    QTest::keyClick(janela->BSair, Qt::Key_L);
+    QTest::keyClick(controles.BSair, Qt::Key_L);
     EXPECT_TRUE(Aberta());
-    janela->BGrafico->setFocus();
-    QTest::keyClick(janela->BGrafico, Qt::Key_S);
+    controles.BGrafico->setFocus();
+    QTest::keyClick(controles.BGrafico, Qt::Key_S);
     EXPECT_EQ(saidas, std::vector<int>{0});
 }
 
 TEST_F(JanelaTeste, OBotaoComFocoTomaEnterEEspaco) {
-    Digita(janela->EditAngulo, QStringLiteral("45"));
-    Digita(janela->EditVelocidade, QStringLiteral("20"));
-    janela->BGrafico->setFocus();
-    Enter(janela->BGrafico);
+    Digita(controles.EditAngulo, QStringLiteral("45"));
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
+    controles.BGrafico->setFocus();
+    Enter(controles.BGrafico);
     EXPECT_TRUE(Bloqueada());
-    janela->BLimpar->setFocus();
-    QTest::keyClick(janela->BLimpar, Qt::Key_Space);
+    controles.BLimpar->setFocus();
+    QTest::keyClick(controles.BLimpar, Qt::Key_Space);
     EXPECT_TRUE(Aberta());
-    janela->BSair->setFocus();
-    Enter(janela->BSair);
+    controles.BSair->setFocus();
+    Enter(controles.BSair);
     EXPECT_EQ(saidas, std::vector<int>{0});
 }
 
 TEST_F(JanelaTeste, EscNaoFazNada) {
-    Digita(janela->EditAngulo, QStringLiteral("45"));
+    Digita(controles.EditAngulo, QStringLiteral("45"));
     for (QWidget* alvo :
-         std::initializer_list<QWidget*>{janela->EditAngulo, janela->BGrafico, janela.get()})
+         std::initializer_list<QWidget*>{controles.EditAngulo, controles.BGrafico, janela.get()})
         QTest::keyClick(alvo, Qt::Key_Escape);
     EXPECT_TRUE(Aberta());
     EXPECT_TRUE(janela->isVisible());
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("45"));
+    EXPECT_EQ(controles.EditAngulo->text(), QStringLiteral("45"));
     EXPECT_TRUE(caixas.empty());
     EXPECT_TRUE(saidas.empty());
 }
@@ -409,20 +410,23 @@ std::vector<QWidget*> Percorre(Qt::Key tecla, Qt::KeyboardModifiers mod, int pas
 TEST_F(JanelaTeste, OrdemDeTabulacaoNosDoisEstados) {
     auto* j = janela.get();
     EXPECT_EQ(Percorre(Qt::Key_Tab, Qt::NoModifier, 6),
-              (std::vector<QWidget*>{j->EditVelocidade, j->EditGravidade, j->BGrafico, j->BSobre,
-                                     j->BSair, j->EditAngulo}));
+              (std::vector<QWidget*>{controles.EditVelocidade, controles.EditGravidade,
+                                     controles.BGrafico, controles.BSobre, controles.BSair,
+                                     controles.EditAngulo}));
     EXPECT_EQ(Percorre(Qt::Key_Backtab, Qt::ShiftModifier, 6),
-              (std::vector<QWidget*>{j->BSair, j->BSobre, j->BGrafico, j->EditGravidade,
-                                     j->EditVelocidade, j->EditAngulo}));
+              (std::vector<QWidget*>{controles.BSair, controles.BSobre, controles.BGrafico,
+                                     controles.EditGravidade, controles.EditVelocidade,
+                                     controles.EditAngulo}));
 
-    Digita(j->EditAngulo, QStringLiteral("45"));
-    Digita(j->EditVelocidade, QStringLiteral("20"));
-    Enter(j->EditVelocidade);
+    Digita(controles.EditAngulo, QStringLiteral("45"));
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
+    Enter(controles.EditVelocidade);
     ASSERT_TRUE(Bloqueada());
     EXPECT_EQ(Percorre(Qt::Key_Tab, Qt::NoModifier, 4),
-              (std::vector<QWidget*>{j->BLimpar, j->BSobre, j->BSair, j->BLimpar}));
+              (std::vector<QWidget*>{controles.BLimpar, controles.BSobre, controles.BSair,
+                                     controles.BLimpar}));
     EXPECT_EQ(Percorre(Qt::Key_Backtab, Qt::ShiftModifier, 3),
-              (std::vector<QWidget*>{j->BSair, j->BSobre, j->BLimpar}));
+              (std::vector<QWidget*>{controles.BSair, controles.BSobre, controles.BLimpar}));
 }
 
 TEST_F(JanelaTeste, OGraficoComAsEntradasBloqueadasNaoMudaNada) {
@@ -430,17 +434,17 @@ TEST_F(JanelaTeste, OGraficoComAsEntradasBloqueadasNaoMudaNada) {
     ASSERT_TRUE(Bloqueada());
     const QImage antes = janela->ImagemDoGrafico().copy();
     const TLancamento registro = janela->Sessao().Lancamento();
-    const QString altura = janela->LAltura->text();
+    const QString altura = controles.LAltura->text();
     janela->BGraficoClick();
     EXPECT_TRUE(Bloqueada()); // touches nothing else
     EXPECT_EQ(janela->ImagemDoGrafico(), antes);
     EXPECT_EQ(std::memcmp(&registro, &janela->Sessao().Lancamento(), sizeof(TLancamento)), 0);
-    EXPECT_EQ(janela->LAltura->text(), altura);
+    EXPECT_EQ(controles.LAltura->text(), altura);
     EXPECT_TRUE(caixas.empty());
 }
 
 TEST_F(JanelaTeste, SairTerminaOProcessoComZeroNosDoisEstados) {
-    QTest::mouseClick(janela->BSair, Qt::LeftButton);
+    QTest::mouseClick(controles.BSair, Qt::LeftButton);
     EXPECT_EQ(saidas, std::vector<int>{0});
     Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
     ASSERT_TRUE(Bloqueada());

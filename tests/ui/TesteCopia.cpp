@@ -47,13 +47,13 @@ protected:
 
     Estado Agora() {
         QStringList textos;
-        for (const QLabel* rotulo : {janela->LAltura, janela->LAlcance})
+        for (const QLabel* rotulo : {controles.LAltura, controles.LAlcance})
             textos << rotulo->text() << QString::number(rotulo->x()) << QString::number(rotulo->y())
                    << QString::number(rotulo->isVisible());
-        for (int i = 0; i < janela->Status->Quantos(); ++i)
-            textos << janela->Status->Texto(i);
-        textos << janela->EditAngulo->text() << janela->EditVelocidade->text()
-               << janela->EditGravidade->text();
+        for (int i = 0; i < controles.Status->Quantos(); ++i)
+            textos << controles.Status->Texto(i);
+        textos << controles.EditAngulo->text() << controles.EditVelocidade->text()
+               << controles.EditGravidade->text();
         return {QApplication::focusWidget(),
                 janela->Sessao().Lancamento(),
                 janela->ImagemDoGrafico().copy(),
@@ -81,12 +81,12 @@ protected:
             for (int x = 0; x < imagem.width(); ++x) {
                 const QPoint naJanela(x, y + AreaDoGrafico.top());
                 bool sobRotulo = false;
-                for (const QLabel* rotulo : {janela->LAltura, janela->LAlcance})
+                for (const QLabel* rotulo : {controles.LAltura, controles.LAlcance})
                     sobRotulo |= rotulo->isVisible() && rotulo->geometry().contains(naJanela);
                 if (!sobRotulo && imagem.pixel(x, y) != grafico.pixel(naJanela)) ++diferentes;
             }
         EXPECT_EQ(diferentes, 0);
-        for (const QLabel* rotulo : {janela->LAltura, janela->LAlcance}) {
+        for (const QLabel* rotulo : {controles.LAltura, controles.LAlcance}) {
             if (!rotulo->isVisible()) continue;
             int brancos = 0;
             const QRect lugar = rotulo->geometry().translated(0, -AreaDoGrafico.top());
@@ -176,8 +176,8 @@ TEST_F(Copia, CtrlCCopiaComOFocoEmQualquerControleQueNaoEDeTexto) {
     Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
     ASSERT_TRUE(Bloqueada());
     const QString linha = QString::fromUtf8(casosDeCopia[0].linha);
-    for (QWidget* alvo : std::initializer_list<QWidget*>{janela.get(), janela->BLimpar,
-                                                         janela->BSobre, janela->BSair}) {
+    for (QWidget* alvo : std::initializer_list<QWidget*>{janela.get(), controles.BLimpar,
+                                                         controles.BSobre, controles.BSair}) {
         SCOPED_TRACE(alvo->objectName().toStdString());
         alvo->setFocus(Qt::OtherFocusReason);
         ASSERT_EQ(QApplication::focusWidget(), alvo);
@@ -191,8 +191,8 @@ TEST_F(Copia, CtrlCCopiaComOFocoEmQualquerControleQueNaoEDeTexto) {
 
 TEST_F(Copia, NaJanelaAbertaCtrlCSoCopiaOTextoDosCampos) {
     auto nadaForaDosCampos = [this](const char* quando) {
-        for (QWidget* alvo : std::initializer_list<QWidget*>{janela.get(), janela->BGrafico,
-                                                             janela->BSobre, janela->BSair}) {
+        for (QWidget* alvo : std::initializer_list<QWidget*>{janela.get(), controles.BGrafico,
+                                                             controles.BSobre, controles.BSair}) {
             alvo->setFocus(Qt::OtherFocusReason);
             CtrlC();
             EXPECT_TRUE(NadaCopiado()) << quando << ", " << alvo->objectName().toStdString();
@@ -206,11 +206,11 @@ TEST_F(Copia, NaJanelaAbertaCtrlCSoCopiaOTextoDosCampos) {
         QWidget* campo;
         QString texto;
     };
-    const Campo campos[] = {{janela->EditAngulo, QStringLiteral("4,5")},
-                            {janela->EditVelocidade, QStringLiteral("20")},
-                            {janela->EditGravidade, QStringLiteral("98")}};
+    const Campo campos[] = {{controles.EditAngulo, QStringLiteral("4,5")},
+                            {controles.EditVelocidade, QStringLiteral("20")},
+                            {controles.EditGravidade, QStringLiteral("98")}};
     for (const Campo& campo : campos) {
-        if (campo.campo != janela->EditGravidade) Digita(campo.campo, campo.texto);
+        if (campo.campo != controles.EditGravidade) Digita(campo.campo, campo.texto);
         campo.campo->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(janela->windowHandle(), Qt::Key_A, Qt::ControlModifier);
         CtrlC();
@@ -223,7 +223,7 @@ TEST_F(Copia, NaJanelaAbertaCtrlCSoCopiaOTextoDosCampos) {
     // Clear takes the picture off: the record still holds the run, but nothing is offered.
     Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
     ASSERT_TRUE(Bloqueada());
-    QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+    QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
     ASSERT_TRUE(Aberta());
     PoeSentinela();
     nadaForaDosCampos("after Clear");
@@ -246,12 +246,12 @@ TEST_F(Copia, OMenuSoSobreOGraficoESoComOGraficoNaJanela) {
         {"plot", QPoint(316, 216), true},
         {"plot's first row", QPoint(5, 60), true},
         {"plot's last row", QPoint(626, 413), true},
-        {"LAltura", janela->LAltura->geometry().center(), true},
-        {"LAlcance", janela->LAlcance->geometry().center(), true},
+        {"LAltura", controles.LAltura->geometry().center(), true},
+        {"LAlcance", controles.LAlcance->geometry().center(), true},
         {"command panel", QPoint(316, 30), false},
         {"panel's last row", QPoint(5, 59), false},
         {"disabled angle field", QPoint(60, 35), false},
-        {"Limpar", janela->BLimpar->geometry().center(), false},
+        {"Limpar", controles.BLimpar->geometry().center(), false},
         {"status bar", QPoint(316, 420), false},
     };
     for (const Lugar& lugar : lugares) {
@@ -312,7 +312,7 @@ TEST_F(Copia, ATeclaMenuAbreOMenuDoGraficoSoComOFocoNoGrafico) {
 
     // A focused button is not over the plot.
     PoeSentinela();
-    janela->BLimpar->setFocus(Qt::OtherFocusReason);
+    controles.BLimpar->setFocus(Qt::OtherFocusReason);
     teclaMenu();
     EXPECT_EQ(MenuAberto(), nullptr) << "BLimpar";
     EXPECT_TRUE(NadaCopiado());

@@ -35,16 +35,16 @@ std::size_t MemoriaEmUso() {
 TEST_F(JanelaTeste, DepoisDeLimparCtrlZNaoTrazNadaDeVolta) {
     Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("50"));
     ASSERT_TRUE(Bloqueada());
-    QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+    QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
     ASSERT_TRUE(Aberta());
     struct Caso {
         QWidget* campo;
         QLineEdit* editor;
         const char* texto; // after Clear and after Ctrl+Z
     };
-    const Caso casos[] = {{janela->EditAngulo, janela->EditAngulo, ""},
-                          {janela->EditVelocidade, janela->EditVelocidade, ""},
-                          {janela->EditGravidade, janela->EditGravidade->Editor(), "50"}};
+    const Caso casos[] = {{controles.EditAngulo, controles.EditAngulo, ""},
+                          {controles.EditVelocidade, controles.EditVelocidade, ""},
+                          {controles.EditGravidade, controles.EditGravidade->Editor(), "50"}};
     for (const Caso& caso : casos) {
         EXPECT_FALSE(caso.editor->isUndoAvailable()) << caso.campo->objectName().toStdString();
         caso.campo->setFocus();
@@ -63,12 +63,12 @@ TEST_F(JanelaTeste, LancamentosComColagensLongasNaoFazemOProcessoCrescer) {
     const QString colado = QStringLiteral("45") + QString(39998, u' ');
     const auto lancaELimpa = [&] {
         QGuiApplication::clipboard()->setText(colado);
-        janela->EditAngulo->setFocus();
-        QTest::keyClick(janela->EditAngulo, Qt::Key_V, Qt::ControlModifier);
-        janela->EditVelocidade->setText(QStringLiteral("20"));
-        QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+        controles.EditAngulo->setFocus();
+        QTest::keyClick(controles.EditAngulo, Qt::Key_V, Qt::ControlModifier);
+        controles.EditVelocidade->setText(QStringLiteral("20"));
+        QTest::mouseClick(controles.BGrafico, Qt::LeftButton);
         ASSERT_TRUE(Bloqueada());
-        QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+        QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
     };
     for (int i = 0; i < 5; ++i)
         lancaELimpa();

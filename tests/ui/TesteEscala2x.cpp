@@ -20,8 +20,8 @@ TEST_F(JanelaTeste, ComRazaoDePixels2CadaPixelDoGraficoEUmBloco2x2) {
     int conferidos = 0;
     for (int y = 60; y < 414; ++y)
         for (int x = 0; x < 632; ++x) {
-            if (janela->LAltura->geometry().contains(x, y) ||
-                janela->LAlcance->geometry().contains(x, y))
+            if (controles.LAltura->geometry().contains(x, y) ||
+                controles.LAlcance->geometry().contains(x, y))
                 continue;
             const QRgb cor = plot.pixel(x, y);
             for (int dy = 0; dy < 2; ++dy)

@@ -81,43 +81,43 @@ QString Balao(TRecusa recusa) {
 }
 
 TEST_F(FalaTeste, UmaRecusaCortadaPorOutraTeclaEDitaDeNovoAoSairDoCampoUmaSoVez) {
-    QLineEdit* angulo = janela->EditAngulo;
+    QLineEdit* angulo = controles.EditAngulo;
     angulo->setFocus();
     Teclas(angulo, QStringLiteral("4.5"));
     ASSERT_EQ(angulo->text(), QStringLiteral("45"));
     EXPECT_TRUE(Anuncios().empty());
     Tecla(angulo, Qt::Key_Tab);
-    ASSERT_TRUE(janela->EditVelocidade->hasFocus());
+    ASSERT_TRUE(controles.EditVelocidade->hasFocus());
     const QString dita = QStringLiteral("Ângulo: ") + Balao(TRecusa::OutraMarcaDecimal);
     EXPECT_EQ(Anuncios(), std::vector<QString>{dita});
     // Before the next field's name, so the student hears it before typing on.
-    EXPECT_LT(Anuncio(dita), FocoEm(janela->EditVelocidade));
+    EXPECT_LT(Anuncio(dita), FocoEm(controles.EditVelocidade));
 
     // Once: back in the field and out again, it is not said.
-    Tecla(janela->EditVelocidade, Qt::Key_Tab, Qt::ShiftModifier);
+    Tecla(controles.EditVelocidade, Qt::Key_Tab, Qt::ShiftModifier);
     Tecla(angulo, Qt::Key_Tab);
     EXPECT_EQ(Anuncios().size(), 1u);
 }
 
 TEST_F(FalaTeste, UmaRecusaQueNenhumaTeclaCortouFoiOuvidaENaoEDitaDeNovo) {
-    QLineEdit* angulo = janela->EditAngulo;
+    QLineEdit* angulo = controles.EditAngulo;
     angulo->setFocus();
     Teclas(angulo, QStringLiteral("4."));
     // The balloon's time passes before the next key: its words were said whole.
     QTest::qWait(TBalao::Duracao + 200);
     Tecla(angulo, Qt::Key_Tab);
-    ASSERT_TRUE(janela->EditVelocidade->hasFocus());
+    ASSERT_TRUE(controles.EditVelocidade->hasFocus());
     EXPECT_TRUE(Anuncios().empty());
 }
 
 TEST_F(FalaTeste, UmaRecusaCortadaEDitaAntesDosResultadosDoLancamento) {
-    Digita(janela->EditAngulo, QStringLiteral("45"));
-    Digita(janela->EditVelocidade, QStringLiteral("20"));
-    janela->EditGravidade->setFocus();
-    janela->EditGravidade->selectAll();
-    Teclas(janela->EditGravidade, QStringLiteral("9,81"));
-    ASSERT_EQ(janela->EditGravidade->text(), QStringLiteral("981"));
-    Tecla(janela->EditGravidade, Qt::Key_Return);
+    Digita(controles.EditAngulo, QStringLiteral("45"));
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
+    controles.EditGravidade->setFocus();
+    controles.EditGravidade->selectAll();
+    Teclas(controles.EditGravidade, QStringLiteral("9,81"));
+    ASSERT_EQ(controles.EditGravidade->text(), QStringLiteral("981"));
+    Tecla(controles.EditGravidade, Qt::Key_Return);
     ASSERT_TRUE(Bloqueada());
     QTest::qWait(30);
     const QString dita = QStringLiteral("Gravidade (x10): ") + Balao(TRecusa::MarcaNaGravidade);
@@ -133,7 +133,7 @@ TEST_F(FalaTeste, UmaRecusaCortadaEDitaAntesDosResultadosDoLancamento) {
 }
 
 TEST_F(FalaTeste, UmaRecusaCortadaEDitaAntesDaCaixaDoLancamento) {
-    QLineEdit* angulo = janela->EditAngulo;
+    QLineEdit* angulo = controles.EditAngulo;
     angulo->setFocus();
     Teclas(angulo, QStringLiteral("4.5"));
     // The box opens inside the launch: what was said by then is what the reader says first.
@@ -151,7 +151,7 @@ TEST_F(FalaTeste, UmaRecusaCortadaEDitaAntesDaCaixaDoLancamento) {
 }
 
 TEST_F(FalaTeste, OValorDaGravidadeSegueOTextoACadaMomento) {
-    TCSpinEdit* gravidade = janela->EditGravidade;
+    TCSpinEdit* gravidade = controles.EditGravidade;
     QAccessibleInterface* campo = QAccessible::queryAccessibleInterface(gravidade);
     ASSERT_NE(campo->valueInterface(), nullptr);
     gravidade->setFocus();
@@ -176,7 +176,7 @@ TEST_F(FalaTeste, OValorDaGravidadeSegueOTextoACadaMomento) {
 
 TEST_F(FalaTeste, OZeroPostoNoLugarDeUmaGravidadeVaziaEDito) {
     const QString zero = QString::fromUtf8(GravidadeFicouZero);
-    TCSpinEdit* gravidade = janela->EditGravidade;
+    TCSpinEdit* gravidade = controles.EditGravidade;
 
     // Refilled before it is left: no 0 put, nothing said.
     gravidade->setFocus();
@@ -197,8 +197,8 @@ TEST_F(FalaTeste, OZeroPostoNoLugarDeUmaGravidadeVaziaEDito) {
 
     // Emptied and launched with Enter: the 0 said before the results, the launch uniform motion.
     eventos.clear();
-    Digita(janela->EditAngulo, QStringLiteral("45"));
-    Digita(janela->EditVelocidade, QStringLiteral("20"));
+    Digita(controles.EditAngulo, QStringLiteral("45"));
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
     gravidade->setFocus();
     gravidade->selectAll();
     Tecla(gravidade, Qt::Key_Backspace);
@@ -207,18 +207,18 @@ TEST_F(FalaTeste, OZeroPostoNoLugarDeUmaGravidadeVaziaEDito) {
     QTest::qWait(30);
     EXPECT_EQ(gravidade->text(), QStringLiteral("0"));
     EXPECT_EQ(janela->Sessao().Lancamento().Gravidade, 0.0f);
-    EXPECT_EQ(janela->LAlcance->text(), QStringLiteral("Movimento Uniforme"));
+    EXPECT_EQ(controles.LAlcance->text(), QStringLiteral("Movimento Uniforme"));
     EXPECT_EQ(Anuncios(), std::vector<QString>{zero});
     EXPECT_LT(Anuncio(zero), FocoEm(janela.get()));
 }
 
 TEST_F(FalaTeste, AGravidadeSeDescreveEmPoucasPalavrasEGuardaADica) {
-    QAccessibleInterface* campo = QAccessible::queryAccessibleInterface(janela->EditGravidade);
+    QAccessibleInterface* campo = QAccessible::queryAccessibleInterface(controles.EditGravidade);
     const QString descricao = campo->text(QAccessible::Description);
     EXPECT_EQ(descricao, QString::fromUtf8(DescricaoDaGravidade));
     EXPECT_TRUE(descricao.contains(QStringLiteral("98")));
-    EXPECT_LT(descricao.size(), janela->EditGravidade->toolTip().size());
-    EXPECT_EQ(janela->EditGravidade->toolTip(),
+    EXPECT_LT(descricao.size(), controles.EditGravidade->toolTip().size());
+    EXPECT_EQ(controles.EditGravidade->toolTip(),
               QStringLiteral("Valor da força da gravidade. Ex.: g = 7,8, DIGITE:  78        "
                              "(78 = 7,8 x 10)"));
 }
@@ -227,18 +227,18 @@ TEST_F(FalaTeste, AGravidadeSeDescreveEmPoucasPalavrasEGuardaADica) {
 // order Qt sends them when Tab enters a filled field (its text selected while it takes the focus,
 // then the focus), on the real fields' state.
 TEST_F(FalaTeste, EntrarComTabNumCampoPreenchidoNaoLeOTextoAntesDoNome) {
-    Digita(janela->EditAngulo, QStringLiteral("95"));
-    Digita(janela->EditVelocidade, QStringLiteral("20"));
-    janela->EditAngulo->setFocus();
-    QAccessibleEvent focoNoAngulo(janela->EditAngulo, QAccessible::Focus);
+    Digita(controles.EditAngulo, QStringLiteral("95"));
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
+    controles.EditAngulo->setFocus();
+    QAccessibleEvent focoNoAngulo(controles.EditAngulo, QAccessible::Focus);
     SegueAoLeitor(&focoNoAngulo);
-    Tecla(janela->EditAngulo, Qt::Key_Tab);
-    QLineEdit* velocidade = janela->EditVelocidade;
+    Tecla(controles.EditAngulo, Qt::Key_Tab);
+    QLineEdit* velocidade = controles.EditVelocidade;
     ASSERT_TRUE(velocidade->hasFocus());
     ASSERT_EQ(velocidade->selectedText(), QStringLiteral("20"));
 
     // The field left deselects its text; the field entered has selected its own.
-    QAccessibleTextSelectionEvent desmarcado(janela->EditAngulo, -1, -1);
+    QAccessibleTextSelectionEvent desmarcado(controles.EditAngulo, -1, -1);
     EXPECT_FALSE(SegueAoLeitor(&desmarcado));
     QAccessibleTextSelectionEvent selecionado(velocidade, 0, 2);
     EXPECT_FALSE(SegueAoLeitor(&selecionado));
@@ -251,12 +251,12 @@ TEST_F(FalaTeste, EntrarComTabNumCampoPreenchidoNaoLeOTextoAntesDoNome) {
     EXPECT_TRUE(SegueAoLeitor(&doAluno));
 
     // The gravity field's editor answers for the field, whose focus is told.
-    janela->EditGravidade->setFocus();
-    QLineEdit* editor = janela->EditGravidade->Editor();
+    controles.EditGravidade->setFocus();
+    QLineEdit* editor = controles.EditGravidade->Editor();
     editor->selectAll();
     QAccessibleTextSelectionEvent naGravidade(editor, 0, 2);
     EXPECT_FALSE(SegueAoLeitor(&naGravidade));
-    QAccessibleEvent focoNaGravidade(janela->EditGravidade, QAccessible::Focus);
+    QAccessibleEvent focoNaGravidade(controles.EditGravidade, QAccessible::Focus);
     SegueAoLeitor(&focoNaGravidade);
     EXPECT_TRUE(SegueAoLeitor(&naGravidade));
 }
@@ -272,15 +272,15 @@ TEST_F(FalaTeste, CopiarLimparESairDizemOQueFizeram) {
     EXPECT_EQ(Anuncios(), std::vector<QString>{QString::fromUtf8(GraficoCopiado)});
 
     eventos.clear();
-    QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+    QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
     ASSERT_TRUE(Aberta());
     const QString apagado = QString::fromUtf8(GraficoApagado);
     EXPECT_EQ(Anuncios(), std::vector<QString>{apagado});
     // Before the angle field, where the focus goes, is named.
-    EXPECT_LT(Anuncio(apagado), FocoEm(janela->EditAngulo));
+    EXPECT_LT(Anuncio(apagado), FocoEm(controles.EditAngulo));
 
     eventos.clear();
-    QTest::mouseClick(janela->BSair, Qt::LeftButton);
+    QTest::mouseClick(controles.BSair, Qt::LeftButton);
     ASSERT_EQ(saidas, std::vector<int>{0});
     const QString saindo = QString::fromUtf8(Saindo);
     ASSERT_EQ(Anuncios(), std::vector<QString>{saindo});

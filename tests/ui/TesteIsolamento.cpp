@@ -19,12 +19,12 @@ class Isolamento : public JanelaTeste {
 protected:
     TCaixa CaixaDoAngulo(const QString& colado) {
         caixas.clear();
-        janela->EditAngulo->clear();
-        janela->EditVelocidade->setText(QStringLiteral("20"));
+        controles.EditAngulo->clear();
+        controles.EditVelocidade->setText(QStringLiteral("20"));
         QGuiApplication::clipboard()->setText(colado);
-        janela->EditAngulo->setFocus();
-        QTest::keyClick(janela->EditAngulo, Qt::Key_V, Qt::ControlModifier);
-        QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+        controles.EditAngulo->setFocus();
+        QTest::keyClick(controles.EditAngulo, Qt::Key_V, Qt::ControlModifier);
+        QTest::mouseClick(controles.BGrafico, Qt::LeftButton);
         EXPECT_EQ(caixas.size(), 1u);
         return caixas.empty() ? TCaixa{} : caixas.back();
     }

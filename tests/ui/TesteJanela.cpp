@@ -40,13 +40,13 @@ TEST_F(JanelaTeste, AoIniciarTemTamanhoFixoTituloELugarAoCentro) {
 
 TEST_F(JanelaTeste, AoIniciarEstaAbertaComOsTextosFixosEOFocoNoAngulo) {
     EXPECT_TRUE(Aberta());
-    EXPECT_TRUE(janela->EditAngulo->text().isEmpty());
-    EXPECT_TRUE(janela->EditVelocidade->text().isEmpty());
-    EXPECT_EQ(janela->EditGravidade->text(), QStringLiteral("98"));
-    EXPECT_EQ(janela->EditGravidade->Value(), 98);
+    EXPECT_TRUE(controles.EditAngulo->text().isEmpty());
+    EXPECT_TRUE(controles.EditVelocidade->text().isEmpty());
+    EXPECT_EQ(controles.EditGravidade->text(), QStringLiteral("98"));
+    EXPECT_EQ(controles.EditGravidade->Value(), 98);
     for (QLabel* rotulo :
-         {janela->LAltura, janela->LAlcance, janela->LOrigem, janela->LTopoEsquerdo,
-          janela->LTopoDireito, janela->LFim, janela->LGrafico})
+         {controles.LAltura, controles.LAlcance, controles.LOrigem, controles.LTopoEsquerdo,
+          controles.LTopoDireito, controles.LFim, controles.LGrafico})
         EXPECT_FALSE(rotulo->isVisible()) << rotulo->objectName().toStdString();
     const char* paineis[] = {"Tempo no ar",
                              "",
@@ -56,13 +56,13 @@ TEST_F(JanelaTeste, AoIniciarEstaAbertaComOsTextosFixosEOFocoNoAngulo) {
                              "",
                              "",
                              "tempo: segundos    espaço:metros"};
-    ASSERT_EQ(janela->Status->Quantos(), 8);
+    ASSERT_EQ(controles.Status->Quantos(), 8);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(janela->Status->Texto(i), QString::fromUtf8(paineis[i])) << "panel " << i;
+        EXPECT_EQ(controles.Status->Texto(i), QString::fromUtf8(paineis[i])) << "panel " << i;
 
-    EXPECT_EQ(QApplication::focusWidget(), janela->EditAngulo);
+    EXPECT_EQ(QApplication::focusWidget(), controles.EditAngulo);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("7"));
+    EXPECT_EQ(controles.EditAngulo->text(), QStringLiteral("7"));
     EXPECT_EQ(PixelsPintados(), 0);
 }
 
@@ -72,13 +72,13 @@ TEST_F(JanelaTeste, CadaControleNoSeuLugar) {
         QRect lugar; // in the window's client coordinates
     };
     const Caso casos[] = {
-        {janela->Status, {0, 414, 632, 19}},      {janela->PainelDeComandos, {0, 0, 756, 60}},
-        {janela->BGrafico, {384, 13, 60, 40}},    {janela->BLimpar, {445, 13, 60, 40}},
-        {janela->BSair, {567, 13, 60, 40}},       {janela->BSobre, {506, 13, 60, 40}},
-        {janela->gbAngulo, {16, 6, 110, 50}},     {janela->EditAngulo, {26, 25, 90, 24}},
-        {janela->gbVel, {136, 6, 110, 50}},       {janela->EditVelocidade, {146, 25, 90, 24}},
-        {janela->gbGravidade, {255, 6, 124, 50}}, {janela->EditGravidade, {265, 25, 104, 26}},
-        {janela->LAltura, {544, 136, 49, 16}},    {janela->LAlcance, {400, 385, 65, 16}},
+        {controles.Status, {0, 414, 632, 19}},      {controles.PainelDeComandos, {0, 0, 756, 60}},
+        {controles.BGrafico, {384, 13, 60, 40}},    {controles.BLimpar, {445, 13, 60, 40}},
+        {controles.BSair, {567, 13, 60, 40}},       {controles.BSobre, {506, 13, 60, 40}},
+        {controles.gbAngulo, {16, 6, 110, 50}},     {controles.EditAngulo, {26, 25, 90, 24}},
+        {controles.gbVel, {136, 6, 110, 50}},       {controles.EditVelocidade, {146, 25, 90, 24}},
+        {controles.gbGravidade, {255, 6, 124, 50}}, {controles.EditGravidade, {265, 25, 104, 26}},
+        {controles.LAltura, {544, 136, 49, 16}},    {controles.LAlcance, {400, 385, 65, 16}},
     };
     for (const Caso& caso : casos)
         EXPECT_EQ(QRect(NaJanela(caso.controle), caso.controle->size()), caso.lugar)
@@ -86,9 +86,9 @@ TEST_F(JanelaTeste, CadaControleNoSeuLugar) {
 
     // The hidden frame markers size themselves to their captions; only their places are fixed.
     const std::pair<QLabel*, QPoint> marcadores[] = {
-        {janela->LTopoEsquerdo, {30, 90}}, {janela->LGrafico, {346, 255}},
-        {janela->LTopoDireito, {544, 90}}, {janela->LOrigem, {30, 380}},
-        {janela->LFim, {550, 380}},
+        {controles.LTopoEsquerdo, {30, 90}}, {controles.LGrafico, {346, 255}},
+        {controles.LTopoDireito, {544, 90}}, {controles.LOrigem, {30, 380}},
+        {controles.LFim, {550, 380}},
     };
     for (const auto& [rotulo, lugar] : marcadores)
         EXPECT_EQ(NaJanela(rotulo), lugar) << rotulo->objectName().toStdString();
@@ -97,8 +97,8 @@ TEST_F(JanelaTeste, CadaControleNoSeuLugar) {
 // The gravity field shows whole every number it takes, the largest one too: no digit scrolled out
 // at either end, whichever end the caret is at.
 TEST_F(JanelaTeste, OCampoDaGravidadeMostraSeuMaiorNumeroInteiro) {
-    QLineEdit* editor = janela->EditGravidade->Editor();
-    janela->EditGravidade->setFocus();
+    QLineEdit* editor = controles.EditGravidade->Editor();
+    controles.EditGravidade->setFocus();
     DefineGravidade(QStringLiteral("2147483647"));
     ASSERT_EQ(editor->text(), QStringLiteral("2147483647"));
     const int meio = editor->height() / 2;
@@ -117,23 +117,23 @@ TEST_F(JanelaTeste, TextosEDicas) {
         const char* dica;
     };
     const Caso casos[] = {
-        {janela->BGrafico, "&Gráfico", "Desenha o Gráfico"},
-        {janela->BLimpar, "&Limpar", "Limpa o gráfico e os valores"},
-        {janela->BSair, "&Sair", "Sair do programa"},
-        {janela->BSobre, "Sobre...", ""},
-        {janela->gbAngulo, " Ângulo ", ""},
-        {janela->gbVel, " Velocidade Inicial ", ""},
-        {janela->gbGravidade, "Gravidade (x10)", ""},
-        {janela->EditAngulo, "",
+        {controles.BGrafico, "&Gráfico", "Desenha o Gráfico"},
+        {controles.BLimpar, "&Limpar", "Limpa o gráfico e os valores"},
+        {controles.BSair, "&Sair", "Sair do programa"},
+        {controles.BSobre, "Sobre...", ""},
+        {controles.gbAngulo, " Ângulo ", ""},
+        {controles.gbVel, " Velocidade Inicial ", ""},
+        {controles.gbGravidade, "Gravidade (x10)", ""},
+        {controles.EditAngulo, "",
          "Informe aqui o ângulo. Deve ser maior que 0° e menor ou igual a 90°"},
-        {janela->EditVelocidade, "", "Informe a velocidade inicial em metros por segundo"},
-        {janela->EditGravidade, "98",
+        {controles.EditVelocidade, "", "Informe a velocidade inicial em metros por segundo"},
+        {controles.EditGravidade, "98",
          "Valor da força da gravidade. Ex.: g = 7,8, DIGITE:  78        (78 = 7,8 x 10)"},
-        {janela->LTopoEsquerdo, "Topo (30,90)", ""},
-        {janela->LGrafico, "Gráfico", ""},
-        {janela->LTopoDireito, "Topo (600,90)", ""},
-        {janela->LOrigem, "Origem (30,380)", ""},
-        {janela->LFim, "Fim (600, 380)", ""},
+        {controles.LTopoEsquerdo, "Topo (30,90)", ""},
+        {controles.LGrafico, "Gráfico", ""},
+        {controles.LTopoDireito, "Topo (600,90)", ""},
+        {controles.LOrigem, "Origem (30,380)", ""},
+        {controles.LFim, "Fim (600, 380)", ""},
     };
     for (const Caso& caso : casos) {
         const std::string nome = caso.controle->objectName().toStdString();
@@ -142,7 +142,7 @@ TEST_F(JanelaTeste, TextosEDicas) {
         if (auto* grupo = qobject_cast<QGroupBox*>(caso.controle)) texto = grupo->title();
         if (auto* campo = qobject_cast<QLineEdit*>(caso.controle)) texto = campo->text();
         if (auto* rotulo = qobject_cast<QLabel*>(caso.controle)) texto = rotulo->text();
-        if (caso.controle == janela->EditGravidade) texto = janela->EditGravidade->text();
+        if (caso.controle == controles.EditGravidade) texto = controles.EditGravidade->text();
         EXPECT_EQ(texto, QString::fromUtf8(caso.texto)) << nome;
         EXPECT_EQ(caso.controle->toolTip(), QString::fromUtf8(caso.dica)) << nome;
     }
@@ -150,7 +150,8 @@ TEST_F(JanelaTeste, TextosEDicas) {
 
 TEST_F(JanelaTeste, CoresEFontes) {
     EXPECT_EQ(janela->palette().color(QPalette::Window), QColor(0, 0, 128));
-    for (QPushButton* botao : {janela->BGrafico, janela->BLimpar, janela->BSair, janela->BSobre}) {
+    for (QPushButton* botao :
+         {controles.BGrafico, controles.BLimpar, controles.BSair, controles.BSobre}) {
         const std::string nome = botao->objectName().toStdString();
         EXPECT_EQ(botao->palette().color(QPalette::Active, QPalette::ButtonText),
                   QColor(64, 0, 128))
@@ -160,12 +161,12 @@ TEST_F(JanelaTeste, CoresEFontes) {
         EXPECT_EQ(botao->cursor().shape(), Qt::PointingHandCursor) << nome;
         EXPECT_TRUE(botao->autoDefault()) << nome;
     }
-    for (QGroupBox* grupo : {janela->gbAngulo, janela->gbVel, janela->gbGravidade}) {
+    for (QGroupBox* grupo : {controles.gbAngulo, controles.gbVel, controles.gbGravidade}) {
         EXPECT_TRUE(grupo->font().bold());
         EXPECT_EQ(grupo->font().pixelSize(), 11);
     }
     for (QWidget* campo : std::initializer_list<QWidget*>{
-             janela->EditAngulo, janela->EditVelocidade, janela->EditGravidade}) {
+             controles.EditAngulo, controles.EditVelocidade, controles.EditGravidade}) {
         const std::string nome = campo->objectName().toStdString();
         EXPECT_EQ(campo->palette().color(QPalette::Base), QColor(207, 207, 231)) << nome;
         EXPECT_EQ(campo->palette().color(QPalette::Active, QPalette::Text), QColor(Qt::black))
@@ -173,7 +174,7 @@ TEST_F(JanelaTeste, CoresEFontes) {
         EXPECT_TRUE(campo->font().bold()) << nome;
         EXPECT_EQ(campo->font().pixelSize(), 13) << nome;
     }
-    for (QLabel* rotulo : {janela->LAltura, janela->LAlcance}) {
+    for (QLabel* rotulo : {controles.LAltura, controles.LAlcance}) {
         EXPECT_TRUE(rotulo->font().bold());
         EXPECT_EQ(rotulo->font().pixelSize(), 13);
         EXPECT_TRUE(rotulo->autoFillBackground());
@@ -181,17 +182,17 @@ TEST_F(JanelaTeste, CoresEFontes) {
         EXPECT_EQ(rotulo->palette().color(QPalette::WindowText), QColor(255, 255, 255));
     }
     for (QLabel* rotulo :
-         {janela->LOrigem, janela->LTopoEsquerdo, janela->LTopoDireito, janela->LFim})
+         {controles.LOrigem, controles.LTopoEsquerdo, controles.LTopoDireito, controles.LFim})
         EXPECT_EQ(rotulo->palette().color(QPalette::Window), QColor(255, 255, 0));
     EXPECT_EQ(janela->font().pixelSize(), 11);
     EXPECT_FALSE(janela->font().bold());
 
-    EXPECT_EQ(janela->PainelDeComandos->frameShape(), QFrame::Panel);
-    EXPECT_EQ(janela->PainelDeComandos->frameShadow(), QFrame::Raised);
-    EXPECT_EQ(janela->PainelDeComandos->lineWidth(), 1);
+    EXPECT_EQ(controles.PainelDeComandos->frameShape(), QFrame::Panel);
+    EXPECT_EQ(controles.PainelDeComandos->frameShadow(), QFrame::Raised);
+    EXPECT_EQ(controles.PainelDeComandos->lineWidth(), 1);
     const QColor face = QApplication::palette().color(QPalette::Button);
-    EXPECT_EQ(janela->PainelDeComandos->palette().color(QPalette::Window), face);
-    EXPECT_EQ(janela->Status->palette().color(QPalette::Window), face);
+    EXPECT_EQ(controles.PainelDeComandos->palette().color(QPalette::Window), face);
+    EXPECT_EQ(controles.Status->palette().color(QPalette::Window), face);
 }
 
 // The panels as the bar draws them, and the top panel, read from what the window shows.
@@ -210,18 +211,18 @@ TEST_F(JanelaTeste, PaineisDaBarraDeStatus) {
     };
     for (int i = 0; i < 8; ++i) {
         const Caso& caso = casos[i];
-        const QRect r = janela->Status->RetanguloDoPainel(i);
+        const QRect r = controles.Status->RetanguloDoPainel(i);
         EXPECT_EQ(r.left(), caso.esquerda) << "panel " << i;
         // Every panel but the last leaves a gap of 2 pixels before the next one.
         EXPECT_EQ(r.right() + 1 + (i < 7 ? 2 : 0), caso.direita) << "panel " << i;
-        EXPECT_EQ(janela->Status->Painel(i).Alinhamento, caso.alinhamento) << "panel " << i;
-        EXPECT_EQ(janela->Status->Painel(i).Bisel, caso.bisel) << "panel " << i;
+        EXPECT_EQ(controles.Status->Painel(i).Alinhamento, caso.alinhamento) << "panel " << i;
+        EXPECT_EQ(controles.Status->Painel(i).Bisel, caso.bisel) << "panel " << i;
     }
-    EXPECT_EQ(janela->Status->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(controles.Status->focusPolicy(), Qt::NoFocus);
 
     // The last panel's text stands in the middle of the 187 pixels from 445 to the end.
     const QImage tela = Tela();
-    const QRect area = janela->Status->AreaDoTexto(7).translated(0, 414);
+    const QRect area = controles.Status->AreaDoTexto(7).translated(0, 414);
     const QRgb fundo = tela.pixel(area.left(), area.top());
     int primeira = -1, ultima = -1;
     for (int x = area.left(); x <= area.right(); ++x)
@@ -240,7 +241,8 @@ TEST_F(JanelaTeste, PaineisDaBarraDeStatus) {
 }
 
 TEST_F(JanelaTeste, NenhumTextoFixoCortado) {
-    for (QPushButton* botao : {janela->BGrafico, janela->BLimpar, janela->BSair, janela->BSobre}) {
+    for (QPushButton* botao :
+         {controles.BGrafico, controles.BLimpar, controles.BSair, controles.BSobre}) {
         QStyleOptionButton opcao;
         opcao.initFrom(botao);
         const QRect conteudo =
@@ -250,7 +252,7 @@ TEST_F(JanelaTeste, NenhumTextoFixoCortado) {
             << botao->objectName().toStdString();
         EXPECT_LE(botao->fontMetrics().height(), conteudo.height());
     }
-    for (QGroupBox* grupo : {janela->gbAngulo, janela->gbVel, janela->gbGravidade}) {
+    for (QGroupBox* grupo : {controles.gbAngulo, controles.gbVel, controles.gbGravidade}) {
         QStyleOptionGroupBox opcao;
         opcao.initFrom(grupo);
         opcao.text = grupo->title();
@@ -265,26 +267,27 @@ TEST_F(JanelaTeste, NenhumTextoFixoCortado) {
             << grupo->objectName().toStdString();
         EXPECT_TRUE(grupo->rect().contains(rotulo)) << grupo->objectName().toStdString();
     }
-    const QFontMetrics metricas(janela->Status->font());
-    for (int i = 0; i < janela->Status->Quantos(); ++i) {
-        if (janela->Status->Texto(i).isEmpty()) continue;
-        EXPECT_LE(metricas.horizontalAdvance(janela->Status->Texto(i)),
-                  janela->Status->AreaDoTexto(i).width())
-            << "panel " << i << " " << janela->Status->Texto(i).toStdString();
+    const QFontMetrics metricas(controles.Status->font());
+    for (int i = 0; i < controles.Status->Quantos(); ++i) {
+        if (controles.Status->Texto(i).isEmpty()) continue;
+        EXPECT_LE(metricas.horizontalAdvance(controles.Status->Texto(i)),
+                  controles.Status->AreaDoTexto(i).width())
+            << "panel " << i << " " << controles.Status->Texto(i).toStdString();
     }
-    for (QLabel* rotulo : {janela->LOrigem, janela->LTopoEsquerdo, janela->LTopoDireito,
-                           janela->LFim, janela->LGrafico})
+    for (QLabel* rotulo : {controles.LOrigem, controles.LTopoEsquerdo, controles.LTopoDireito,
+                           controles.LFim, controles.LGrafico})
         EXPECT_GE(rotulo->width(), rotulo->fontMetrics().horizontalAdvance(rotulo->text()));
     // The designed faces' stand-ins are installed, not a fallback.
-    EXPECT_EQ(QFontInfo(janela->BGrafico->font()).family(), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(QFontInfo(janela->gbVel->font()).family(), QStringLiteral("Liberation Sans"));
-    EXPECT_EQ(QFontInfo(janela->Status->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(controles.BGrafico->font()).family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(QFontInfo(controles.gbVel->font()).family(), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(QFontInfo(controles.Status->font()).family(), QStringLiteral("Liberation Sans"));
 }
 
 TEST_F(JanelaTeste, SoAsEntradasEOsBotoesTomamOFoco) {
     for (QWidget* controle : std::initializer_list<QWidget*>{
-             janela->PainelDeComandos, janela->gbAngulo, janela->gbVel, janela->gbGravidade,
-             janela->Status, janela->LAltura, janela->LAlcance, janela->LOrigem, janela->LGrafico})
+             controles.PainelDeComandos, controles.gbAngulo, controles.gbVel, controles.gbGravidade,
+             controles.Status, controles.LAltura, controles.LAlcance, controles.LOrigem,
+             controles.LGrafico})
         EXPECT_EQ(controle->focusPolicy(), Qt::NoFocus) << controle->objectName().toStdString();
 }
 

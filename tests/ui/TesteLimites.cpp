@@ -69,7 +69,7 @@ class GravidadeNoLimite
 TEST_P(GravidadeNoLimite, OCampoSoGuardaNumerosQueSabeLer) {
     const auto& [l, caso] = GetParam();
     DefineLocale(l);
-    TCSpinEdit* campo = janela->EditGravidade;
+    TCSpinEdit* campo = controles.EditGravidade;
     campo->setFocus();
     campo->Editor()->setText(QString::fromUtf8(caso.inicial));
     if (caso.cursor < 0)
@@ -84,9 +84,9 @@ TEST_P(GravidadeNoLimite, OCampoSoGuardaNumerosQueSabeLer) {
     EXPECT_EQ(campo->Value(), caso.valor);
 
     // The Graph command reads the number the field shows.
-    janela->EditAngulo->setText(QStringLiteral("45"));
-    janela->EditVelocidade->setText(QStringLiteral("20"));
-    QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+    controles.EditAngulo->setText(QStringLiteral("45"));
+    controles.EditVelocidade->setText(QStringLiteral("20"));
+    QTest::mouseClick(controles.BGrafico, Qt::LeftButton);
     EXPECT_EQ(janela->Sessao().Lancamento().Gravidade,
               static_cast<float>(static_cast<long double>(caso.valor) * 0.1L));
     // Left, the field writes its number plainly; still the same number.
@@ -113,7 +113,7 @@ TEST_F(LimiteTeste, AsSetasParamNoLimiteDoCampo) {
         {"1", Qt::Key_Down, "0"},
         {"0", Qt::Key_Down, "0"},
     };
-    TCSpinEdit* campo = janela->EditGravidade;
+    TCSpinEdit* campo = controles.EditGravidade;
     campo->setFocus();
     for (const Caso& caso : casos) {
         campo->selectAll();
@@ -162,15 +162,15 @@ TEST_P(ColagemLonga, ChegaInteiraAConversao) {
     ASSERT_EQ(texto.size(), 40000u);
     const QString colado = QString::fromStdString(texto);
 
-    janela->EditAngulo->setText(QStringLiteral("45"));
-    janela->EditVelocidade->setText(QStringLiteral("20"));
-    QLineEdit* campo = caso.campo == 0   ? janela->EditAngulo
-                       : caso.campo == 1 ? janela->EditVelocidade
-                                         : janela->EditGravidade->Editor();
+    controles.EditAngulo->setText(QStringLiteral("45"));
+    controles.EditVelocidade->setText(QStringLiteral("20"));
+    QLineEdit* campo = caso.campo == 0   ? controles.EditAngulo
+                       : caso.campo == 1 ? controles.EditVelocidade
+                                         : controles.EditGravidade->Editor();
     Substitui(campo, colado);
     EXPECT_EQ(campo->text(), colado);
 
-    QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+    QTest::mouseClick(controles.BGrafico, Qt::LeftButton);
     if (caso.erro) {
         ASSERT_EQ(caixas.size(), 1u);
         EXPECT_EQ(caixas[0].texto, "'" + texto + "' is not a valid floating point value.");
@@ -231,11 +231,11 @@ TEST_F(LimiteTeste, AsSementesLongasDoFuzzerPassamPeloCampo) {
         AbreJanelaNova();
         DefineLocale(semente.separador == "," ? LocaleDeVirgula : LocaleDePonto);
         caixas.clear();
-        janela->EditAngulo->setText(QStringLiteral("45"));
+        controles.EditAngulo->setText(QStringLiteral("45"));
         const QString texto = QString::fromStdString(semente.texto);
-        Substitui(janela->EditVelocidade, texto);
-        ASSERT_EQ(janela->EditVelocidade->text().size(), texto.size());
-        EXPECT_TRUE(janela->EditVelocidade->text() == texto);
+        Substitui(controles.EditVelocidade, texto);
+        ASSERT_EQ(controles.EditVelocidade->text().size(), texto.size());
+        EXPECT_TRUE(controles.EditVelocidade->text() == texto);
 
         // What the whole text converts to, or the error it raises.
         float esperado = 0.0f;
@@ -245,7 +245,7 @@ TEST_F(LimiteTeste, AsSementesLongasDoFuzzerPassamPeloCampo) {
         } catch (const Exception& e) {
             erro = e.what();
         }
-        QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+        QTest::mouseClick(controles.BGrafico, Qt::LeftButton);
         if (!erro.empty()) {
             ASSERT_EQ(caixas.size(), 1u);
             EXPECT_EQ(caixas[0].icone, TIcone::Erro);
@@ -256,7 +256,7 @@ TEST_F(LimiteTeste, AsSementesLongasDoFuzzerPassamPeloCampo) {
                 std::memcmp(&janela->Sessao().Lancamento().Velocidade, &esperado, sizeof esperado),
                 0);
         }
-        if (janela->BLimpar->isEnabled()) QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+        if (controles.BLimpar->isEnabled()) QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
     }
     EXPECT_TRUE(umMega) << "no seed of 1 MB";
 }

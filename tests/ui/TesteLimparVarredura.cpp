@@ -50,10 +50,10 @@ TEST_F(JanelaTeste, LimparDepoisDeMilharesDeLancamentosSorteados) {
         const Sorteio s = Sorteia(gerador);
         const QString angulo = TextoComVirgula(s.angulo);
         const QString velocidade = TextoComVirgula(s.velocidade);
-        janela->EditAngulo->setText(angulo);
-        janela->EditVelocidade->setText(velocidade);
-        janela->EditGravidade->setValue(s.gravidade);
-        janela->BGrafico->click();
+        controles.EditAngulo->setText(angulo);
+        controles.EditVelocidade->setText(velocidade);
+        controles.EditGravidade->setValue(s.gravidade);
+        controles.BGrafico->click();
         if (!caixas.empty()) {
             // Only launches that cannot be shown may be refused here.
             ASSERT_EQ(caixas.size(), 1u);
@@ -75,19 +75,19 @@ TEST_F(JanelaTeste, LimparDepoisDeMilharesDeLancamentosSorteados) {
         ASSERT_NE(std::count(pixels, fim, clWhite), 0) << caso;
         const TLancamento doLancamento = janela->Sessao().Lancamento();
 
-        janela->BLimpar->click();
+        controles.BLimpar->click();
 
         ASSERT_TRUE(std::all_of(pixels, fim, [](uint32_t cor) { return cor == clNavy; })) << caso;
         ASSERT_TRUE(Aberta()) << caso;
-        ASSERT_EQ(QApplication::focusWidget(), janela->EditAngulo) << caso;
-        ASSERT_TRUE(janela->EditAngulo->text().isEmpty() &&
-                    janela->EditVelocidade->text().isEmpty());
-        ASSERT_EQ(janela->EditGravidade->Value(), s.gravidade) << caso;
-        ASSERT_TRUE(janela->LAltura->isHidden() && janela->LAlcance->isHidden()) << caso;
-        ASSERT_TRUE(janela->LAltura->text().isEmpty() && janela->LAlcance->text().isEmpty())
+        ASSERT_EQ(QApplication::focusWidget(), controles.EditAngulo) << caso;
+        ASSERT_TRUE(controles.EditAngulo->text().isEmpty() &&
+                    controles.EditVelocidade->text().isEmpty());
+        ASSERT_EQ(controles.EditGravidade->Value(), s.gravidade) << caso;
+        ASSERT_TRUE(controles.LAltura->isHidden() && controles.LAlcance->isHidden()) << caso;
+        ASSERT_TRUE(controles.LAltura->text().isEmpty() && controles.LAlcance->text().isEmpty())
             << caso;
         for (int i : {1, 4, 5})
-            ASSERT_TRUE(janela->Status->Texto(i).isEmpty()) << caso << ", panel " << i;
+            ASSERT_TRUE(controles.Status->Texto(i).isEmpty()) << caso << ", panel " << i;
         ASSERT_EQ(memcmp(&doLancamento, &janela->Sessao().Lancamento(), sizeof(TLancamento)), 0)
             << caso;
     }

@@ -56,34 +56,35 @@ class RecusaVista : public JanelaNoLocaleTeste,
 TEST_P(RecusaVista, AindaNaTelaQuandoOLancamentoEDesenhado) {
     const CasoDeRitmo& caso = GetParam();
     DefineLocale(LocaleDeVirgula);
-    janela->EditAngulo->setFocus();
-    QTest::keyClicks(janela->EditAngulo, QString::fromUtf8(caso.digitado), Qt::NoModifier, Ritmo);
-    QTest::keyClick(janela->EditAngulo, Qt::Key_Tab, Qt::NoModifier, Ritmo);
+    controles.EditAngulo->setFocus();
+    QTest::keyClicks(controles.EditAngulo, QString::fromUtf8(caso.digitado), Qt::NoModifier, Ritmo);
+    QTest::keyClick(controles.EditAngulo, Qt::Key_Tab, Qt::NoModifier, Ritmo);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("20"), Qt::NoModifier, Ritmo);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::NoModifier, Ritmo);
 
     // The launch is drawn from what the field kept...
     ASSERT_TRUE(Bloqueada());
     ASSERT_GT(PixelsPintados(), 0);
-    EXPECT_EQ(janela->EditAngulo->text(), QString::fromUtf8(caso.texto));
+    EXPECT_EQ(controles.EditAngulo->text(), QString::fromUtf8(caso.texto));
     // ...and the refusal is on screen with it: the balloon under the angle field, and the field
     // marked, while the speed field, which refused nothing, is not.
-    ASSERT_TRUE(janela->Balao->isVisible());
-    EXPECT_EQ(janela->Balao->text(), QString::fromUtf8(caso.balao));
-    const QRect campo(janela->EditAngulo->mapToGlobal(QPoint(0, 0)), janela->EditAngulo->size());
-    EXPECT_GE(janela->Balao->geometry().top(), campo.bottom());
-    EXPECT_EQ(FundoDoCampo(*janela, janela->EditAngulo), TMarcaDeRecusa::Cor.rgb());
-    EXPECT_EQ(FundoDoCampo(*janela, janela->EditVelocidade), CorDasEntradas);
+    ASSERT_TRUE(controles.Balao->isVisible());
+    EXPECT_EQ(controles.Balao->text(), QString::fromUtf8(caso.balao));
+    const QRect campo(controles.EditAngulo->mapToGlobal(QPoint(0, 0)),
+                      controles.EditAngulo->size());
+    EXPECT_GE(controles.Balao->geometry().top(), campo.bottom());
+    EXPECT_EQ(FundoDoCampo(*janela, controles.EditAngulo), TMarcaDeRecusa::Cor.rgb());
+    EXPECT_EQ(FundoDoCampo(*janela, controles.EditVelocidade), CorDasEntradas);
 
     // The balloon goes after its time; the mark stays on the drawn launch.
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return !janela->Balao->isVisible(); }, TBalao::Duracao + 2000));
-    EXPECT_EQ(FundoDoCampo(*janela, janela->EditAngulo), TMarcaDeRecusa::Cor.rgb());
+        QTest::qWaitFor([&] { return !controles.Balao->isVisible(); }, TBalao::Duracao + 2000));
+    EXPECT_EQ(FundoDoCampo(*janela, controles.EditAngulo), TMarcaDeRecusa::Cor.rgb());
 
     // Clear empties the field, and takes the mark off it.
-    QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+    QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
     ASSERT_TRUE(Aberta());
-    EXPECT_EQ(FundoDoCampo(*janela, janela->EditAngulo), CorDasEntradas);
+    EXPECT_EQ(FundoDoCampo(*janela, controles.EditAngulo), CorDasEntradas);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ritmo, RecusaVista, ::testing::ValuesIn(casosDeRitmo),
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Ritmo, RecusaVista, ::testing::ValuesIn(casosDeRitmo),
 // Editing on in the same visit keeps the mark: it is what hides the refusal. Coming back to the
 // field and editing it, or emptying it, takes the mark away.
 TEST_F(JanelaTeste, AMarcaSaiQuandoOAlunoVoltaAoCampoEOEdita) {
-    QLineEdit* angulo = janela->EditAngulo;
+    QLineEdit* angulo = controles.EditAngulo;
     Digita(angulo, QStringLiteral("4.5"));
     ASSERT_EQ(angulo->text(), QStringLiteral("45"));
     QTest::keyClick(angulo, Qt::Key_Backspace);
@@ -111,23 +112,23 @@ TEST_F(JanelaTeste, AMarcaSaiQuandoOAlunoVoltaAoCampoEOEdita) {
     EXPECT_EQ(FundoDoCampo(*janela, angulo), CorDasEntradas);
 
     // Emptied in the same visit.
-    Digita(janela->EditVelocidade, QStringLiteral("2a"));
-    ASSERT_TRUE(TMarcaDeRecusa::De(janela->EditVelocidade)->Marcada());
-    QTest::keyClick(janela->EditVelocidade, Qt::Key_Backspace);
-    EXPECT_FALSE(TMarcaDeRecusa::De(janela->EditVelocidade)->Marcada());
+    Digita(controles.EditVelocidade, QStringLiteral("2a"));
+    ASSERT_TRUE(TMarcaDeRecusa::De(controles.EditVelocidade)->Marcada());
+    QTest::keyClick(controles.EditVelocidade, Qt::Key_Backspace);
+    EXPECT_FALSE(TMarcaDeRecusa::De(controles.EditVelocidade)->Marcada());
 
     // The gravity field is marked the same way, and Clear unmarks it though it keeps its text.
-    janela->EditGravidade->setFocus();
-    janela->EditGravidade->selectAll();
-    QTest::keyClicks(janela->EditGravidade, QStringLiteral("-"));
-    EXPECT_EQ(janela->EditGravidade->text(), QStringLiteral("98"));
-    EXPECT_EQ(FundoDoCampo(*janela, janela->EditGravidade->Editor()), TMarcaDeRecusa::Cor.rgb());
+    controles.EditGravidade->setFocus();
+    controles.EditGravidade->selectAll();
+    QTest::keyClicks(controles.EditGravidade, QStringLiteral("-"));
+    EXPECT_EQ(controles.EditGravidade->text(), QStringLiteral("98"));
+    EXPECT_EQ(FundoDoCampo(*janela, controles.EditGravidade->Editor()), TMarcaDeRecusa::Cor.rgb());
     Lanca(QStringLiteral("45"), QStringLiteral("20"), QStringLiteral("98"));
     ASSERT_TRUE(Bloqueada());
-    EXPECT_TRUE(TMarcaDeRecusa::De(janela->EditGravidade)->Marcada());
-    QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
-    EXPECT_FALSE(TMarcaDeRecusa::De(janela->EditGravidade)->Marcada());
-    EXPECT_EQ(FundoDoCampo(*janela, janela->EditGravidade->Editor()), CorDasEntradas);
+    EXPECT_TRUE(TMarcaDeRecusa::De(controles.EditGravidade)->Marcada());
+    QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
+    EXPECT_FALSE(TMarcaDeRecusa::De(controles.EditGravidade)->Marcada());
+    EXPECT_EQ(FundoDoCampo(*janela, controles.EditGravidade->Editor()), CorDasEntradas);
 }
 
 } // namespace

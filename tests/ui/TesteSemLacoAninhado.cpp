@@ -52,8 +52,8 @@ protected:
 };
 
 TEST_F(SemLacoAninhado, OAvisoTravaAJanelaEAoFecharOFocoVaiAoCampoVazio) {
-    Digita(janela->EditVelocidade, QStringLiteral("20"));
-    SemEsperar([this] { ClicaNaJanela(janela->BGrafico); });
+    Digita(controles.EditVelocidade, QStringLiteral("20"));
+    SemEsperar([this] { ClicaNaJanela(controles.BGrafico); });
     // The click has returned with the box open.
     auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(caixa, nullptr);
@@ -63,30 +63,30 @@ TEST_F(SemLacoAninhado, OAvisoTravaAJanelaEAoFecharOFocoVaiAoCampoVazio) {
     QPointer<QMessageBox> viva = caixa;
 
     // The main window takes neither clicks nor keys meanwhile.
-    ClicaNaJanela(janela->BSobre);
+    ClicaNaJanela(controles.BSobre);
     EXPECT_EQ(QApplication::activeModalWidget(), caixa);
     EXPECT_EQ(JanelaViva<TFormSobre>(), nullptr);
     QTest::keyClick(janela->windowHandle(), Qt::Key_4);
-    EXPECT_EQ(janela->EditAngulo->text(), QString());
+    EXPECT_EQ(controles.EditAngulo->text(), QString());
 
     QTest::mouseClick(caixa->button(QMessageBox::Ok), Qt::LeftButton);
     ESPERA_QUE(viva.isNull());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    ESPERA_QUE(QApplication::focusWidget() == janela->EditAngulo);
+    ESPERA_QUE(QApplication::focusWidget() == controles.EditAngulo);
     // The window is usable again: the key goes into the field the box sent the focus to.
     QTest::keyClick(janela->windowHandle(), Qt::Key_4);
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4"));
+    EXPECT_EQ(controles.EditAngulo->text(), QStringLiteral("4"));
 }
 
 TEST_F(SemLacoAninhado, OSobreTravaAJanelaEFechadoSeLibera) {
-    SemEsperar([this] { ClicaNaJanela(janela->BSobre); });
+    SemEsperar([this] { ClicaNaJanela(controles.BSobre); });
     auto* dialogo = qobject_cast<TFormSobre*>(QApplication::activeModalWidget());
     ASSERT_NE(dialogo, nullptr);
     EXPECT_TRUE(dialogo->isVisible());
     QPointer<TFormSobre> vivo = dialogo;
-    Digita(janela->EditAngulo, QString());
+    Digita(controles.EditAngulo, QString());
     QTest::keyClick(janela->windowHandle(), Qt::Key_4);
-    EXPECT_EQ(janela->EditAngulo->text(), QString());
+    EXPECT_EQ(controles.EditAngulo->text(), QString());
     QTest::keyClick(dialogo->windowHandle(), Qt::Key_Escape);
     ESPERA_QUE(vivo.isNull());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -94,13 +94,13 @@ TEST_F(SemLacoAninhado, OSobreTravaAJanelaEFechadoSeLibera) {
 }
 
 TEST_F(SemLacoAninhado, OMenuDaGravidadeAbreSemEsperarEPassaOValor) {
-    janela->EditGravidade->setFocus();
+    controles.EditGravidade->setFocus();
     DefineGravidade(QStringLiteral("0"));
     const auto abreMenu = [this] {
         SemEsperar([this] {
             QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                     janela->EditGravidade->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(janela->EditGravidade, &pedido);
+                                     controles.EditGravidade->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(controles.EditGravidade, &pedido);
         });
         return qobject_cast<QMenu*>(QApplication::activePopupWidget());
     };
@@ -121,7 +121,7 @@ TEST_F(SemLacoAninhado, OMenuDaGravidadeAbreSemEsperarEPassaOValor) {
     EXPECT_NE(acao(menu, QStringLiteral("Select All")), nullptr);
     acima->trigger();
     menu->close();
-    EXPECT_EQ(janela->EditGravidade->text(), QStringLiteral("1"));
+    EXPECT_EQ(controles.EditGravidade->text(), QStringLiteral("1"));
 
     menu = abreMenu();
     ASSERT_NE(menu, nullptr);
@@ -130,7 +130,7 @@ TEST_F(SemLacoAninhado, OMenuDaGravidadeAbreSemEsperarEPassaOValor) {
     EXPECT_TRUE(abaixo->isEnabled());
     abaixo->trigger();
     menu->close();
-    EXPECT_EQ(janela->EditGravidade->text(), QStringLiteral("0"));
+    EXPECT_EQ(controles.EditGravidade->text(), QStringLiteral("0"));
 }
 
 } // namespace

@@ -32,7 +32,7 @@ protected:
     }
 
     QLineEdit* Campo(int indice) const {
-        return indice == 0 ? janela->EditAngulo : janela->EditVelocidade;
+        return indice == 0 ? controles.EditAngulo : controles.EditVelocidade;
     }
     uint8_t Bandeira(int indice) const {
         return janela->Sessao().Virgula(indice == 0 ? TCampo::Angulo : TCampo::Velocidade);
@@ -126,20 +126,20 @@ TEST_F(SeparadorTeste, AFracaoDigitadaChegaAoRegistro) {
         for (const Tecla& separador : {TeclaDe(l.separador), Tecla{Qt::Key_Period, ".", Numerico},
                                        Tecla{Qt::Key_Comma, ",", Numerico}}) {
             SCOPED_TRACE(std::string(l.nome) + " with " + separador.texto.toStdString());
-            janela->EditAngulo->setFocus();
+            controles.EditAngulo->setFocus();
             for (const Tecla& tecla :
                  {Tecla{Qt::Key_4, "4"}, Tecla{Qt::Key_4, "4"}, separador, Tecla{Qt::Key_5, "5"}})
-                Envia(janela->EditAngulo, tecla);
-            janela->EditVelocidade->setFocus();
+                Envia(controles.EditAngulo, tecla);
+            controles.EditVelocidade->setFocus();
             for (const Tecla& tecla : {Tecla{Qt::Key_2, "2"}, Tecla{Qt::Key_0, "0"}, separador,
                                        Tecla{Qt::Key_2, "2"}, Tecla{Qt::Key_5, "5"}})
-                Envia(janela->EditVelocidade, tecla);
-            QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+                Envia(controles.EditVelocidade, tecla);
+            QTest::mouseClick(controles.BGrafico, Qt::LeftButton);
             EXPECT_TRUE(caixas.empty());
             EXPECT_TRUE(Bloqueada());
             EXPECT_EQ(janela->Sessao().Lancamento().Angulo, 44.5f);
             EXPECT_EQ(janela->Sessao().Lancamento().Velocidade, 20.25f);
-            QTest::mouseClick(janela->BLimpar, Qt::LeftButton);
+            QTest::mouseClick(controles.BLimpar, Qt::LeftButton);
             ASSERT_TRUE(Aberta());
         }
     }
@@ -148,9 +148,9 @@ TEST_F(SeparadorTeste, AFracaoDigitadaChegaAoRegistro) {
 // Under a point locale a comma can still arrive by paste, and the conversion refuses it.
 TEST_F(SeparadorTeste, AVirgulaColadaNoLocaleDePontoDaErroDeConversao) {
     DefineLocale(LocaleDePonto);
-    janela->EditAngulo->setText(QStringLiteral("4,5"));
-    janela->EditVelocidade->setText(QStringLiteral("20"));
-    QTest::mouseClick(janela->BGrafico, Qt::LeftButton);
+    controles.EditAngulo->setText(QStringLiteral("4,5"));
+    controles.EditVelocidade->setText(QStringLiteral("20"));
+    QTest::mouseClick(controles.BGrafico, Qt::LeftButton);
     ASSERT_EQ(caixas.size(), 1u);
     EXPECT_EQ(caixas[0].texto, "'4,5' is not a valid floating point value.");
     EXPECT_EQ(caixas[0].icone, TIcone::Erro);
@@ -160,16 +160,16 @@ TEST_F(SeparadorTeste, AVirgulaColadaNoLocaleDePontoDaErroDeConversao) {
 // A change of locale while a field holds the old separator: the flag follows the new one.
 TEST_F(SeparadorTeste, ATrocaDeLocaleReavaliaABandeira) {
     DefineLocale(LocaleDeVirgula);
-    janela->EditAngulo->setFocus();
-    QTest::keyClicks(janela->EditAngulo, QStringLiteral("4,5"));
+    controles.EditAngulo->setFocus();
+    QTest::keyClicks(controles.EditAngulo, QStringLiteral("4,5"));
     ASSERT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 1);
     DefineLocale(LocaleDePonto);
     EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 0);
-    QTest::keyClicks(janela->EditAngulo, QStringLiteral("."));
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4,5."));
+    QTest::keyClicks(controles.EditAngulo, QStringLiteral("."));
+    EXPECT_EQ(controles.EditAngulo->text(), QStringLiteral("4,5."));
     EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 1);
-    QTest::keyClicks(janela->EditAngulo, QStringLiteral("."));
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4,5."));
+    QTest::keyClicks(controles.EditAngulo, QStringLiteral("."));
+    EXPECT_EQ(controles.EditAngulo->text(), QStringLiteral("4,5."));
 }
 
 // ---- mend 2: the one-separator rule on the text the key makes ------------------------------
@@ -254,16 +254,16 @@ TEST_F(SeparadorTeste, OMetodoDeEntradaSegueOSeparadorDoLocale) {
     for (const Locale& l : {LocaleDeVirgula, LocaleDePonto}) {
         DefineLocale(l);
         for (const Caso& caso : casos) {
-            janela->EditVelocidade->setFocus();
-            janela->EditVelocidade->setText(NoLocale(caso.inicial, l));
+            controles.EditVelocidade->setFocus();
+            controles.EditVelocidade->setText(NoLocale(caso.inicial, l));
             if (caso.tamanho > 0)
-                janela->EditVelocidade->setSelection(caso.inicio, caso.tamanho);
+                controles.EditVelocidade->setSelection(caso.inicio, caso.tamanho);
             else
-                janela->EditVelocidade->setCursorPosition(caso.inicio);
+                controles.EditVelocidade->setCursorPosition(caso.inicio);
             QInputMethodEvent evento;
             evento.setCommitString(NoLocale(caso.confirmado, l));
-            QCoreApplication::sendEvent(janela->EditVelocidade, &evento);
-            EXPECT_EQ(janela->EditVelocidade->text(), NoLocale(caso.esperado, l))
+            QCoreApplication::sendEvent(controles.EditVelocidade, &evento);
+            EXPECT_EQ(controles.EditVelocidade->text(), NoLocale(caso.esperado, l))
                 << l.nome << ": " << caso.inicial << " + " << caso.confirmado;
         }
     }

@@ -386,8 +386,8 @@ TEST_F(SobreNaJanela, SobreAbreModalESoFechaODialogo) {
             EXPECT_EQ(QApplication::activeModalWidget(), &d);
             // The window's commands are out of reach while the dialog is open.
             for (QWidget* botao :
-                 {static_cast<QWidget*>(janela->BLimpar), static_cast<QWidget*>(janela->BSair),
-                  static_cast<QWidget*>(janela->BSobre)})
+                 {static_cast<QWidget*>(controles.BLimpar), static_cast<QWidget*>(controles.BSair),
+                  static_cast<QWidget*>(controles.BSobre)})
                 ClicaNaJanela(botao);
             QTest::keyClick(janela->windowHandle(), Qt::Key_S, Qt::AltModifier);
             QTest::keyClick(janela->windowHandle(), Qt::Key_L, Qt::AltModifier);
@@ -398,7 +398,7 @@ TEST_F(SobreNaJanela, SobreAbreModalESoFechaODialogo) {
             EXPECT_TRUE(Bloqueada());
             QTest::keyClick(d.windowHandle(), Qt::Key_Return);
         },
-        [&] { ClicaNaJanela(janela->BSobre); });
+        [&] { ClicaNaJanela(controles.BSobre); });
 
     EXPECT_FALSE(abertura.ficouAberto);
     EsperaDestruido(abertura);
@@ -420,7 +420,7 @@ TEST_F(SobreNaJanela, ODialogoMinimizadoVoltaESeguraAJanela) {
                 [&] { return d.isVisible() && !(d.windowState() & Qt::WindowMinimized); }, 3000);
             d.BFechar->click();
         },
-        [&] { ClicaNaJanela(janela->BSobre); });
+        [&] { ClicaNaJanela(controles.BSobre); });
     EXPECT_TRUE(voltou);
     EXPECT_FALSE(abertura.ficouAberto);
     EsperaDestruido(abertura);

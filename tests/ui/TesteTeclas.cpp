@@ -115,7 +115,7 @@ class FiltroDeTeclas : public JanelaTeste,
 
 TEST_P(FiltroDeTeclas, SoDigitosEUmaVirgulaEntram) {
     const auto& [indiceDoCampo, caso] = GetParam();
-    QLineEdit* campo = indiceDoCampo == 0 ? janela->EditAngulo : janela->EditVelocidade;
+    QLineEdit* campo = indiceDoCampo == 0 ? controles.EditAngulo : controles.EditVelocidade;
     const TCampo qual = indiceDoCampo == 0 ? TCampo::Angulo : TCampo::Velocidade;
     const TCampo outro = indiceDoCampo == 0 ? TCampo::Velocidade : TCampo::Angulo;
     campo->setFocus();
@@ -142,29 +142,29 @@ INSTANTIATE_TEST_SUITE_P(Campos, FiltroDeTeclas,
                          });
 
 TEST_F(JanelaTeste, CadaCampoTemASuaVirgula) {
-    Digita(janela->EditAngulo, QStringLiteral("4,5,"));
-    Digita(janela->EditVelocidade, QStringLiteral(",2,"));
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4,5"));
-    EXPECT_EQ(janela->EditVelocidade->text(), QStringLiteral(",2"));
+    Digita(controles.EditAngulo, QStringLiteral("4,5,"));
+    Digita(controles.EditVelocidade, QStringLiteral(",2,"));
+    EXPECT_EQ(controles.EditAngulo->text(), QStringLiteral("4,5"));
+    EXPECT_EQ(controles.EditVelocidade->text(), QStringLiteral(",2"));
     EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 1);
     EXPECT_EQ(janela->Sessao().Virgula(TCampo::Velocidade), 1);
 }
 
 TEST_F(JanelaTeste, OTextoColadoEntraSemFiltroENaoMarcaAVirgula) {
     QGuiApplication::clipboard()->setText(QStringLiteral("4.5 x,y"));
-    janela->EditAngulo->setFocus();
-    QTest::keyClick(janela->EditAngulo, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4.5 x,y"));
+    controles.EditAngulo->setFocus();
+    QTest::keyClick(controles.EditAngulo, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(controles.EditAngulo->text(), QStringLiteral("4.5 x,y"));
     EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 0);
     // The pasted comma did not set the flag; yet a typed one would make a second comma.
-    QTest::keyClicks(janela->EditAngulo, QStringLiteral(","));
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4.5 x,y"));
+    QTest::keyClicks(controles.EditAngulo, QStringLiteral(","));
+    EXPECT_EQ(controles.EditAngulo->text(), QStringLiteral("4.5 x,y"));
     EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 0);
     // With the pasted comma deleted, one can be typed.
-    QTest::keyClick(janela->EditAngulo, Qt::Key_Backspace);
-    QTest::keyClick(janela->EditAngulo, Qt::Key_Backspace);
-    QTest::keyClicks(janela->EditAngulo, QStringLiteral(","));
-    EXPECT_EQ(janela->EditAngulo->text(), QStringLiteral("4.5 x,"));
+    QTest::keyClick(controles.EditAngulo, Qt::Key_Backspace);
+    QTest::keyClick(controles.EditAngulo, Qt::Key_Backspace);
+    QTest::keyClicks(controles.EditAngulo, QStringLiteral(","));
+    EXPECT_EQ(controles.EditAngulo->text(), QStringLiteral("4.5 x,"));
     EXPECT_EQ(janela->Sessao().Virgula(TCampo::Angulo), 1);
 }
 
@@ -179,8 +179,8 @@ TEST_F(JanelaTeste, OMetodoDeEntradaPassaPeloFiltro) {
         {"4", "á", "4", 0},     {"4", "5", "45", 0},  {"4", ",", "4,", 1},
         {"", "4,á5", "4,5", 1}, {"4,", ",", "4,", 1}, {"4", "ç°", "4", 0},
     };
-    for (QLineEdit* campo : {janela->EditAngulo, janela->EditVelocidade}) {
-        const TCampo qual = campo == janela->EditAngulo ? TCampo::Angulo : TCampo::Velocidade;
+    for (QLineEdit* campo : {controles.EditAngulo, controles.EditVelocidade}) {
+        const TCampo qual = campo == controles.EditAngulo ? TCampo::Angulo : TCampo::Velocidade;
         campo->setFocus();
         for (const Caso& caso : casos) {
             campo->clear();
@@ -203,10 +203,11 @@ TEST_F(JanelaTeste, AGravidadeSoAceitaNumerosInteirosDigitados) {
         {"9,8", "98"}, {"-12", "12"}, {"12-", "12"}, {"a1", "1"},
         {"+5", "5"},   {" 7", "7"},   {"7.5", "75"}, {"--3", "3"},
     };
-    janela->EditGravidade->setFocus();
+    controles.EditGravidade->setFocus();
     for (const Caso& caso : casos) {
         DefineGravidade(QString::fromUtf8(caso.digitado));
-        EXPECT_EQ(janela->EditGravidade->text(), QString::fromUtf8(caso.esperado)) << caso.digitado;
+        EXPECT_EQ(controles.EditGravidade->text(), QString::fromUtf8(caso.esperado))
+            << caso.digitado;
     }
 }
 
@@ -220,14 +221,14 @@ TEST_F(JanelaTeste, AGravidadeRecusaOTextoColadoQueNaoEInteiro) {
         {"9,8", "98", 98}, {"-12", "98", 98},   {"1 2", "98", 98}, {"12a", "98", 98},
         {"+3", "98", 98},  {"250", "250", 250}, {"9.8", "98", 98},
     };
-    janela->EditGravidade->setFocus();
+    controles.EditGravidade->setFocus();
     for (const Caso& caso : casos) {
-        janela->EditGravidade->setValue(98);
+        controles.EditGravidade->setValue(98);
         QGuiApplication::clipboard()->setText(QString::fromUtf8(caso.colado));
-        janela->EditGravidade->selectAll();
-        QTest::keyClick(janela->EditGravidade, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(janela->EditGravidade->text(), QString::fromUtf8(caso.esperado)) << caso.colado;
-        EXPECT_EQ(janela->EditGravidade->Value(), caso.valor) << caso.colado;
+        controles.EditGravidade->selectAll();
+        QTest::keyClick(controles.EditGravidade, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(controles.EditGravidade->text(), QString::fromUtf8(caso.esperado)) << caso.colado;
+        EXPECT_EQ(controles.EditGravidade->Value(), caso.valor) << caso.colado;
     }
 }
 
@@ -249,13 +250,13 @@ TEST_F(JanelaTeste, OValorDaGravidadeEZeroQuandoOTextoNaoEUmNumero) {
         {"0", 0, "0"},
         {"16", 16, "16"},
     };
-    janela->EditGravidade->setFocus();
+    controles.EditGravidade->setFocus();
     for (const Caso& caso : casos) {
-        janela->EditGravidade->selectAll();
-        QTest::keyClick(janela->EditGravidade, Qt::Key_Backspace);
-        QTest::keyClicks(janela->EditGravidade, QString::fromUtf8(caso.digitado));
-        EXPECT_EQ(janela->EditGravidade->Value(), caso.valor) << caso.digitado;
-        EXPECT_EQ(janela->EditGravidade->text(), QString::fromUtf8(caso.texto)) << caso.digitado;
+        controles.EditGravidade->selectAll();
+        QTest::keyClick(controles.EditGravidade, Qt::Key_Backspace);
+        QTest::keyClicks(controles.EditGravidade, QString::fromUtf8(caso.digitado));
+        EXPECT_EQ(controles.EditGravidade->Value(), caso.valor) << caso.digitado;
+        EXPECT_EQ(controles.EditGravidade->text(), QString::fromUtf8(caso.texto)) << caso.digitado;
     }
 }
 
@@ -268,27 +269,27 @@ TEST_F(JanelaTeste, AGravidadeSemNumeroViraZeroAoPerderOFoco) {
     // The field never holds a number beyond int32: its last digit was refused.
     const Caso casos[] = {{"", "0", 0}, {"-", "0", 0}, {"99999999999", "999999999", 999999999}};
     for (const Caso& caso : casos) {
-        janela->EditGravidade->setFocus();
-        janela->EditGravidade->selectAll();
-        QTest::keyClick(janela->EditGravidade, Qt::Key_Backspace);
-        QTest::keyClicks(janela->EditGravidade, QString::fromUtf8(caso.digitado));
-        QTest::keyClick(janela->EditGravidade, Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), janela->BGrafico);
-        EXPECT_EQ(janela->EditGravidade->text(), QString::fromUtf8(caso.texto)) << caso.digitado;
-        EXPECT_EQ(janela->EditGravidade->value(), caso.valor) << caso.digitado;
+        controles.EditGravidade->setFocus();
+        controles.EditGravidade->selectAll();
+        QTest::keyClick(controles.EditGravidade, Qt::Key_Backspace);
+        QTest::keyClicks(controles.EditGravidade, QString::fromUtf8(caso.digitado));
+        QTest::keyClick(controles.EditGravidade, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), controles.BGrafico);
+        EXPECT_EQ(controles.EditGravidade->text(), QString::fromUtf8(caso.texto)) << caso.digitado;
+        EXPECT_EQ(controles.EditGravidade->value(), caso.valor) << caso.digitado;
     }
 }
 
 TEST_F(JanelaTeste, AGravidadeNaoAgrupaOsAlgarismosEAndaDeUmEmUm) {
     janela->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    janela->EditGravidade->setFocus();
+    controles.EditGravidade->setFocus();
     DefineGravidade(QStringLiteral("1234567"));
-    EXPECT_EQ(janela->EditGravidade->text(), QStringLiteral("1234567"));
-    QTest::keyClick(janela->EditGravidade, Qt::Key_Up);
-    EXPECT_EQ(janela->EditGravidade->text(), QStringLiteral("1234568"));
-    QTest::keyClick(janela->EditGravidade, Qt::Key_Down);
-    QTest::keyClick(janela->EditGravidade, Qt::Key_Down);
-    EXPECT_EQ(janela->EditGravidade->Value(), 1234566);
+    EXPECT_EQ(controles.EditGravidade->text(), QStringLiteral("1234567"));
+    QTest::keyClick(controles.EditGravidade, Qt::Key_Up);
+    EXPECT_EQ(controles.EditGravidade->text(), QStringLiteral("1234568"));
+    QTest::keyClick(controles.EditGravidade, Qt::Key_Down);
+    QTest::keyClick(controles.EditGravidade, Qt::Key_Down);
+    EXPECT_EQ(controles.EditGravidade->Value(), 1234566);
 }
 
 TEST_F(JanelaTeste, ARodaDoMouseSoMudaAGravidadeComOFocoNela) {
@@ -297,32 +298,33 @@ TEST_F(JanelaTeste, ARodaDoMouseSoMudaAGravidadeComOFocoNela) {
         int valor; // after one notch down over the gravity field
     };
     const Caso casos[] = {
-        {janela->EditAngulo, 98}, {janela->EditVelocidade, 98}, {janela->EditGravidade, 97}};
+        {controles.EditAngulo, 98}, {controles.EditVelocidade, 98}, {controles.EditGravidade, 97}};
     for (const Caso& caso : casos) {
-        janela->EditGravidade->setValue(98);
+        controles.EditGravidade->setValue(98);
         caso.foco->setFocus();
-        const QPointF meio = QRectF(janela->EditGravidade->rect()).center();
-        QWheelEvent roda(meio, janela->EditGravidade->mapToGlobal(meio), QPoint(), QPoint(0, -120),
-                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(janela->EditGravidade, &roda);
-        EXPECT_EQ(janela->EditGravidade->value(), caso.valor)
+        const QPointF meio = QRectF(controles.EditGravidade->rect()).center();
+        QWheelEvent roda(meio, controles.EditGravidade->mapToGlobal(meio), QPoint(),
+                         QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(controles.EditGravidade, &roda);
+        EXPECT_EQ(controles.EditGravidade->value(), caso.valor)
             << caso.foco->objectName().toStdString();
         EXPECT_EQ(QApplication::focusWidget(), caso.foco);
     }
 }
 
 TEST_F(JanelaTeste, UmaSetaSeguraRepeteAposOs400msEDepoisACada100ms) {
-    const QStyle* estilo = janela->EditGravidade->style();
+    const QStyle* estilo = controles.EditGravidade->style();
     EXPECT_EQ(estilo->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatThreshold, nullptr,
-                                janela->EditGravidade),
+                                controles.EditGravidade),
               400);
     EXPECT_EQ(
-        estilo->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, janela->EditGravidade),
+        estilo->styleHint(QStyle::SH_SpinBox_ClickAutoRepeatRate, nullptr, controles.EditGravidade),
         100);
     // The rest of the look is the application's.
-    EXPECT_EQ(estilo->styleHint(QStyle::SH_Widget_ShareActivation, nullptr, janela->EditGravidade),
-              QApplication::style()->styleHint(QStyle::SH_Widget_ShareActivation, nullptr,
-                                               janela->EditGravidade));
+    EXPECT_EQ(
+        estilo->styleHint(QStyle::SH_Widget_ShareActivation, nullptr, controles.EditGravidade),
+        QApplication::style()->styleHint(QStyle::SH_Widget_ShareActivation, nullptr,
+                                         controles.EditGravidade));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ TEST_F(JanelaTeste, NoProjetorCadaLinhaDoGraficoTemUmaSoEspessura) {
     auto noPlot = [&](int dx, int dy) {
         const QPoint p(origem(dx), origem(dy));
         if (p.y() < 62 || p.y() >= 412 || p.x() >= 630) return false;
-        for (const QLabel* rotulo : {janela->LAltura, janela->LAlcance})
+        for (const QLabel* rotulo : {controles.LAltura, controles.LAlcance})
             if (rotulo->geometry().adjusted(-2, -2, 2, 2).contains(p)) return false;
         return true;
     };

@@ -34,7 +34,7 @@ TEST_F(JanelaTeste, OsTextosDoQtSeguemALinguaDoSistema) {
         QTranslator* tradutor = CarregaTraducoesDoQt(caso.locale);
         ASSERT_EQ(tradutor != nullptr, caso.catalogo)
             << caso.locale.name().toStdString() << ": Debian's qt6-translations-l10n missing?";
-        std::unique_ptr<QMenu> menu(janela->EditAngulo->createStandardContextMenu());
+        std::unique_ptr<QMenu> menu(controles.EditAngulo->createStandardContextMenu());
         const QStringList texto = TextosDoMenu(*menu);
         EXPECT_EQ(texto.value(0), QString::fromUtf8(caso.desfazer))
             << texto.join(u'|').toStdString();
@@ -47,8 +47,8 @@ TEST_F(JanelaTeste, OsTextosDoQtSeguemALinguaDoSistema) {
             }
         });
         QContextMenuEvent pedido(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                 janela->EditGravidade->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(janela->EditGravidade, &pedido);
+                                 controles.EditGravidade->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(controles.EditGravidade, &pedido);
         EXPECT_TRUE(daGravidade.contains(QString::fromUtf8(caso.aumentar)))
             << daGravidade.join(u'|').toStdString();
         if (tradutor) QCoreApplication::removeTranslator(tradutor);

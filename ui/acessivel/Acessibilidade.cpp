@@ -14,6 +14,7 @@
 
 #include "plot/TextoDoGrafico.h"
 #include "ui/BarraDeStatus.h"
+#include "ui/Controles.h"
 #include "ui/Leitor.h"
 #include "ui/Principal.h"
 #include "ui/SpinEdit.h"
@@ -244,7 +245,7 @@ void LigaAcessibilidade(TFormPrincipal& janela) {
                      [alvo] { AtualizaDescricaoDoGrafico(*alvo); });
     QObject::connect(&janela, &TFormPrincipal::Confirmado, &janela,
                      [alvo](TConfirmacao feito) { ConfirmaAoLeitor(*alvo, feito); });
-    TBarraDeStatus* barra = janela.Status;
+    TBarraDeStatus* barra = ControlesDe(janela).Status;
     QObject::connect(barra, &TBarraDeStatus::PainelMudou, barra,
                      [barra](int indice) { AnunciaPainel(*barra, indice); });
 }
@@ -260,34 +261,33 @@ void InstalaAcessibilidade() {
 
 void PreparaAcessibilidade(TFormPrincipal& janela) {
     InstalaAcessibilidade();
-    for (QWidget* rotulo :
-         {janela.LOrigem, janela.LTopoEsquerdo, janela.LTopoDireito, janela.LFim, janela.LGrafico})
+    const TControlesDaJanela c = ControlesDe(janela);
+    for (QWidget* rotulo : {c.LOrigem, c.LTopoEsquerdo, c.LTopoDireito, c.LFim, c.LGrafico})
         rotulo->setProperty(ForaDoLeitor, true);
 
     // The fields are named by their captions, without the blanks that pad them on screen; their
     // hints (tool tips) describe them, as those of the buttons do.
-    const std::pair<QGroupBox*, QWidget*> campos[] = {{janela.gbAngulo, janela.EditAngulo},
-                                                      {janela.gbVel, janela.EditVelocidade},
-                                                      {janela.gbGravidade, janela.EditGravidade}};
+    const std::pair<QGroupBox*, QWidget*> campos[] = {
+        {c.gbAngulo, c.EditAngulo}, {c.gbVel, c.EditVelocidade}, {c.gbGravidade, c.EditGravidade}};
     for (const auto& [grupo, campo] : campos) {
         grupo->setAccessibleName(grupo->title().trimmed());
         campo->setAccessibleName(grupo->title().trimmed());
     }
     // Its tooltip is an example the eye takes in at once and the ear over long seconds.
-    janela.EditGravidade->setAccessibleDescription(QString::fromUtf8(DescricaoDaGravidade));
+    c.EditGravidade->setAccessibleDescription(QString::fromUtf8(DescricaoDaGravidade));
     TFormPrincipal* alvo = &janela;
-    QObject::connect(janela.EditGravidade, &TCSpinEdit::ZeroPosto, &janela,
+    QObject::connect(c.EditGravidade, &TCSpinEdit::ZeroPosto, &janela,
                      [alvo] { Anuncia(*alvo, QString::fromUtf8(GravidadeFicouZero)); });
-    new TCursorDepoisDoFoco(janela.EditAngulo);
-    new TCursorDepoisDoFoco(janela.EditVelocidade);
+    new TCursorDepoisDoFoco(c.EditAngulo);
+    new TCursorDepoisDoFoco(c.EditVelocidade);
     // "Sobre..." shows no hint.
-    janela.BSobre->setAccessibleDescription(
+    c.BSobre->setAccessibleDescription(
         QStringLiteral("Mostra o nome do programa, o autor e o contato"));
 
     // The part of the plot that shows: between the command panel and the status bar.
     auto* area = new TAreaDoGrafico(&janela);
-    area->setGeometry(QRect(QPoint(0, janela.PainelDeComandos->geometry().bottom() + 1),
-                            QPoint(janela.width() - 1, janela.Status->geometry().top() - 1)));
+    area->setGeometry(QRect(QPoint(0, c.PainelDeComandos->geometry().bottom() + 1),
+                            QPoint(janela.width() - 1, c.Status->geometry().top() - 1)));
 
     AtualizaDescricaoDoGrafico(janela);
     FalaOsBaloes(janela);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "ui/Balao.h"
+#include "ui/Controles.h"
 #include "ui/Principal.h"
 #include "ui/acessivel/Anuncio.h"
 
@@ -22,7 +23,7 @@ public:
         : QObject(&balao), janela_(janela), balao_(balao) {
         connect(&balao, &TBalao::Mostrado, this, &TRecusaPendente::Nova);
         // A launch is said before what it brings: the results, or a box about the inputs.
-        connect(janela.BGrafico, &QPushButton::pressed, this, [this] {
+        connect(ControlesDe(janela).BGrafico, &QPushButton::pressed, this, [this] {
             if (campo_) Deixada();
         });
         qApp->installEventFilter(this);
@@ -69,7 +70,7 @@ private:
 } // namespace
 
 void FalaOsBaloes(TFormPrincipal& janela) {
-    TBalao* balao = janela.Balao;
+    TBalao* balao = ControlesDe(janela).Balao;
     QObject::connect(balao, &TBalao::Mostrado, balao, [balao] {
         // After the window system has it on screen.
         QTimer::singleShot(0, balao, [balao] {
