@@ -408,7 +408,6 @@ std::vector<QWidget*> Percorre(Qt::Key tecla, Qt::KeyboardModifiers mod, int pas
 }
 
 TEST_F(JanelaTeste, OrdemDeTabulacaoNosDoisEstados) {
-    auto* j = janela.get();
     EXPECT_EQ(Percorre(Qt::Key_Tab, Qt::NoModifier, 6),
               (std::vector<QWidget*>{controles.EditVelocidade, controles.EditGravidade,
                                      controles.BGrafico, controles.BSobre, controles.BSair,
