@@ -63,9 +63,10 @@ QChar TeclaDeAcesso(const QString& texto) {
 } // namespace
 
 TFiltroDeEntrada::TFiltroDeEntrada(TSessao& sessao, TControles controles, QObject* pai)
-    : QObject(pai), sessao_(sessao), controles_(std::move(controles)) {
+    : QObject(pai), sessao_(sessao), controles_(std::move(controles)),
+      editorDaGravidade_(controles_.gravidade->Editor()) {
     QObject* objetos[] = {controles_.angulo, controles_.velocidade, controles_.gravidade,
-                          controles_.gravidade->Editor()};
+                          editorDaGravidade_};
     for (QObject* objeto : objetos)
         objeto->installEventFilter(this);
     for (QPushButton* botao : controles_.todos)
@@ -76,8 +77,9 @@ bool TFiltroDeEntrada::eventFilter(QObject* objeto, QEvent* evento) {
     QLineEdit* campoDeTexto = nullptr;
     if (objeto == controles_.angulo) campoDeTexto = controles_.angulo;
     if (objeto == controles_.velocidade) campoDeTexto = controles_.velocidade;
+    // Only compared, never called: the controls may be on their way out (the window's end).
     const bool entrada =
-        campoDeTexto || objeto == controles_.gravidade || objeto == controles_.gravidade->Editor();
+        campoDeTexto || objeto == controles_.gravidade || objeto == editorDaGravidade_;
     if (evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (entrada && EhEnter(*tecla)) {

@@ -45,5 +45,6 @@ private:
 
     TSessao& sessao_;
     TControles controles_;
+    QLineEdit* editorDaGravidade_;
     bool reenviando_ = false;
 };

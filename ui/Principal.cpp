@@ -137,7 +137,10 @@ TFormPrincipal::TFormPrincipal(TServicosDaJanela servicos, QWidget* owner)
     EditAngulo->setFocus(Qt::OtherFocusReason);
 }
 
-TFormPrincipal::~TFormPrincipal() = default;
+TFormPrincipal::~TFormPrincipal() {
+    // The controls go first, while the session they tell of their edits is still there.
+    qDeleteAll(findChildren<QObject*>(QString(), Qt::FindDirectChildrenOnly));
+}
 
 void TFormPrincipal::CriaControles() {
     const QColor faceDeBotao = QApplication::palette().color(QPalette::Button);
