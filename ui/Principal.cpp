@@ -244,6 +244,9 @@ void TFormPrincipal::LigaControles() {
     };
     connect(EditGravidade->Editor(), &QLineEdit::textChanged, this, gravidadeMudou);
     connect(EditGravidade, &QSpinBox::textChanged, this, gravidadeMudou);
+    // Leaving the field shows the number it reads in plain digits ("0098" becomes "98") without
+    // either signal.
+    connect(EditGravidade, &QAbstractSpinBox::editingFinished, this, gravidadeMudou);
     connect(EditGravidade, &TCSpinEdit::EntradaRecusada, this, [this](const QString& produzido) {
         MostraRecusa(EditGravidade,
                      QString::fromStdString(sessao_.BalaoDaGravidade(produzido.toStdString())));

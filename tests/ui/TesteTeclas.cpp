@@ -328,3 +328,34 @@ TEST_F(JanelaTeste, UmaSetaSeguraRepeteAposOs400msEDepoisACada100ms) {
 }
 
 } // namespace
+
+namespace {
+
+// The session reads the gravity's text as the field shows it, however the field changed it: typed,
+// stepped, set by the program, or put in plain digits when the user leaves it.
+TEST_F(JanelaTeste, ASessaoTemOTextoDaGravidadeQueOCampoMostra) {
+    TCSpinEdit* gravidade = controles.EditGravidade;
+    const auto confere = [&](const char* esperado) {
+        EXPECT_EQ(gravidade->text(), QString::fromLatin1(esperado));
+        EXPECT_EQ(janela->Sessao().Texto(TCampo::Gravidade), esperado);
+    };
+    gravidade->setFocus();
+    gravidade->selectAll();
+    QTest::keyClicks(gravidade, QStringLiteral("0098"));
+    confere("0098");
+    QTest::keyClick(gravidade, Qt::Key_Tab);
+    confere("98");
+    gravidade->setFocus();
+    QTest::keyClick(gravidade, Qt::Key_Up);
+    confere("99");
+    gravidade->setValue(372);
+    confere("372");
+    gravidade->setFocus();
+    gravidade->selectAll();
+    QTest::keyClick(gravidade, Qt::Key_Backspace);
+    confere("");
+    QTest::keyClick(gravidade, Qt::Key_Tab);
+    confere("0");
+}
+
+} // namespace
