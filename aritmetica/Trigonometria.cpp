@@ -17,7 +17,8 @@
 
 namespace {
 
-// The variables of the MPFR path, made once.
+// The variables of the MPFR path, for one call: the path is rare (about one argument in a
+// billion within the fast range), and no state outlives it.
 struct TMpfr {
     mpfr_t x, seno, cosseno, extendido;
     TMpfr() {
@@ -26,26 +27,29 @@ struct TMpfr {
         mpfr_init2(cosseno, 53);
         mpfr_init2(extendido, 64);
     }
+    TMpfr(const TMpfr&) = delete;
+    TMpfr& operator=(const TMpfr&) = delete;
     ~TMpfr() { mpfr_clears(x, seno, cosseno, extendido, static_cast<mpfr_ptr>(nullptr)); }
 };
 
-TMpfr& Mpfr() {
-    static TMpfr m;
-    return m;
+double Modulo(double x) {
+    return x < 0.0 ? -x : x;
 }
+
+} // namespace
 
 // The sine and cosine of a double are never ties and are subnormal only as the sine of a
 // subnormal x, which is x itself at 53 bits; so rounding with MPFR's own exponent range gives
 // the double directly.
 TSenoCosseno SenoECossenoMpfr(double radianos) {
-    TMpfr& m = Mpfr();
+    TMpfr m;
     mpfr_set_d(m.x, radianos, MPFR_RNDN);
     mpfr_sin_cos(m.seno, m.cosseno, m.x, MPFR_RNDN);
     return {mpfr_get_d(m.seno, MPFR_RNDN), mpfr_get_d(m.cosseno, MPFR_RNDN)};
 }
 
 TPartesExtendido CossenoExtendidoMpfr(double radianos) {
-    TMpfr& m = Mpfr();
+    TMpfr m;
     mpfr_set_d(m.x, radianos, MPFR_RNDN);
     mpfr_cos(m.extendido, m.x, MPFR_RNDN);
     if (!mpfr_number_p(m.extendido)) return {false, uint64_t{3} << 62, ExpoenteNaN};
@@ -57,45 +61,36 @@ TPartesExtendido CossenoExtendidoMpfr(double radianos) {
     return {negativo, static_cast<uint64_t>(mpfr_get_uj(m.extendido, MPFR_RNDN)), e - 64};
 }
 
-double Modulo(double x) {
-    return x < 0.0 ? -x : x;
+std::optional<TSenoCosseno> SenoECossenoRapido(double radianos) {
+    const double a = Modulo(radianos);
+    if (a < MenorRapido) return TSenoCosseno{radianos, 1.0};
+    if (a <= MaiorRapido) {
+        const TSenoCossenoDuplo y = SenoCossenoDuplo(radianos);
+        TSenoCosseno r;
+        if (ArredondaParaDouble(y.seno, ErroRapidoLog2, r.seno) &&
+            ArredondaParaDouble(y.cosseno, ErroRapidoLog2, r.cosseno))
+            return r;
+    }
+    return std::nullopt;
 }
 
-} // namespace
-
-TDiagnosticoTrigonometria& DiagnosticoTrigonometria() {
-    static TDiagnosticoTrigonometria d;
-    return d;
+std::optional<TPartesExtendido> CossenoExtendidoRapido(double radianos) {
+    const double a = Modulo(radianos);
+    if (a < MenorRapido) return TPartesExtendido{false, uint64_t{1} << 63, -63};
+    if (a <= MaiorRapido) {
+        TArredondado r;
+        if (ArredondaComCerteza(SenoCossenoDuplo(radianos).cosseno, 64, ErroRapidoLog2, r))
+            return TPartesExtendido{r.negativo, r.significando, r.expoente};
+    }
+    return std::nullopt;
 }
 
 TSenoCosseno SenoECosseno(double radianos) {
-    TDiagnosticoTrigonometria& d = DiagnosticoTrigonometria();
-    const double a = Modulo(radianos);
-    if (!d.soMpfr) {
-        if (a < MenorRapido) return {radianos, 1.0};
-        if (a <= MaiorRapido) {
-            const TSenoCossenoDuplo y = SenoCossenoDuplo(radianos);
-            TSenoCosseno r;
-            if (ArredondaParaDouble(y.seno, ErroRapidoLog2, r.seno) &&
-                ArredondaParaDouble(y.cosseno, ErroRapidoLog2, r.cosseno))
-                return r;
-        }
-    }
-    ++d.chamadasMpfr;
+    if (const std::optional<TSenoCosseno> r = SenoECossenoRapido(radianos)) return *r;
     return SenoECossenoMpfr(radianos);
 }
 
 TPartesExtendido CossenoExtendido(double radianos) {
-    TDiagnosticoTrigonometria& d = DiagnosticoTrigonometria();
-    const double a = Modulo(radianos);
-    if (!d.soMpfr) {
-        if (a < MenorRapido) return {false, uint64_t{1} << 63, -63};
-        if (a <= MaiorRapido) {
-            TArredondado r;
-            if (ArredondaComCerteza(SenoCossenoDuplo(radianos).cosseno, 64, ErroRapidoLog2, r))
-                return {r.negativo, r.significando, r.expoente};
-        }
-    }
-    ++d.chamadasMpfr;
+    if (const std::optional<TPartesExtendido> r = CossenoExtendidoRapido(radianos)) return *r;
     return CossenoExtendidoMpfr(radianos);
 }

@@ -3,6 +3,7 @@
 // rounded to nearest even. The same bits on every machine, unlike the C library's, whose
 // routine depends on the processor.
 #include <cstdint>
+#include <optional>
 
 struct TSenoCosseno {
     double seno;
@@ -26,11 +27,10 @@ inline constexpr int32_t ExpoenteNaN = INT32_MAX;
 // The cosine rounded to a 64-bit significand (the x87 extended format's).
 TPartesExtendido CossenoExtendido(double radianos);
 
-// For the tests and the benchmark: how many calls MPFR answered, because the fast evaluation
-// could not decide the rounding or the argument is beyond it, and a switch that sends every
-// call to MPFR. One thread only.
-struct TDiagnosticoTrigonometria {
-    uint64_t chamadasMpfr = 0;
-    bool soMpfr = false;
-};
-TDiagnosticoTrigonometria& DiagnosticoTrigonometria();
+// The two ways to them, which the functions above take in turn (the tests and the benchmark take
+// each alone): the fast evaluation, none when it cannot decide the rounding or the argument is
+// beyond it; and MPFR, for every argument.
+std::optional<TSenoCosseno> SenoECossenoRapido(double radianos);
+std::optional<TPartesExtendido> CossenoExtendidoRapido(double radianos);
+TSenoCosseno SenoECossenoMpfr(double radianos);
+TPartesExtendido CossenoExtendidoMpfr(double radianos);

@@ -28,14 +28,17 @@ const std::vector<double>& Argumentos() {
 
 template <bool extendido> void Mede(benchmark::State& estado, bool soMpfr) {
     const std::vector<double>& xs = Argumentos();
-    DiagnosticoTrigonometria().soMpfr = soMpfr;
     std::size_t i = 0;
     for (auto _ : estado) {
         const double x = xs[i++ & 4095];
-        benchmark::DoNotOptimize(SenoECosseno(x));
-        if constexpr (extendido) benchmark::DoNotOptimize(CossenoExtendido(x));
+        if (soMpfr) {
+            benchmark::DoNotOptimize(SenoECossenoMpfr(x));
+            if constexpr (extendido) benchmark::DoNotOptimize(CossenoExtendidoMpfr(x));
+        } else {
+            benchmark::DoNotOptimize(SenoECosseno(x));
+            if constexpr (extendido) benchmark::DoNotOptimize(CossenoExtendido(x));
+        }
     }
-    DiagnosticoTrigonometria().soMpfr = false;
 }
 
 void MedeBibliotecaC(benchmark::State& estado) {

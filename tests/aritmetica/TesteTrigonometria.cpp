@@ -58,16 +58,20 @@ bool Confere(double x) {
     return igual;
 }
 
-// Checks every argument, stopping after a few failures; returns how many calls MPFR answered.
+// Checks every argument, stopping after a few failures; returns how many of the sine-and-cosine
+// and 64-bit cosine calls the fast evaluation left to MPFR.
 uint64_t ConfereTodos(const std::vector<double>& xs) {
-    const uint64_t antes = DiagnosticoTrigonometria().chamadasMpfr;
+    uint64_t mpfr = 0;
     int falhas = 0;
-    for (double x : xs)
+    for (double x : xs) {
+        mpfr += !SenoECossenoRapido(x).has_value();
+        mpfr += !CossenoExtendidoRapido(x).has_value();
         if (!Confere(x) && ++falhas == 10) {
             ADD_FAILURE() << "stopped after 10 differing arguments";
             break;
         }
-    return DiagnosticoTrigonometria().chamadasMpfr - antes;
+    }
+    return mpfr;
 }
 
 // Uniform in [0, 1.6], from the generator's bits alone: the same arguments with any library.
@@ -91,13 +95,6 @@ std::vector<double> Espalhados(std::size_t n, uint64_t semente) {
     }
     return xs;
 }
-
-// Makes MPFR answer every call while it lives.
-class TSoMpfr {
-public:
-    TSoMpfr() { DiagnosticoTrigonometria().soMpfr = true; }
-    ~TSoMpfr() { DiagnosticoTrigonometria().soMpfr = false; }
-};
 
 TEST(Trigonometria, UmMilhaoDeArgumentosIguaisAoMpfr) {
     const std::vector<double> xs = Uniformes(1000000, 20261216);
@@ -220,19 +217,16 @@ TEST(Trigonometria, SoMpfrIgualAoCaminhoRapido) {
         rapidos.push_back(SenoECosseno(x));
         extendidos.push_back(CossenoExtendido(x));
     }
-    TSoMpfr soMpfr;
-    const uint64_t antes = DiagnosticoTrigonometria().chamadasMpfr;
     for (std::size_t i = 0; i < xs.size(); ++i) {
         SCOPED_TRACE(Hex(xs[i]));
-        const TSenoCosseno sc = SenoECosseno(xs[i]);
-        const TPartesExtendido e = CossenoExtendido(xs[i]);
+        const TSenoCosseno sc = SenoECossenoMpfr(xs[i]);
+        const TPartesExtendido e = CossenoExtendidoMpfr(xs[i]);
         EXPECT_EQ(Bits(rapidos[i].seno), Bits(sc.seno));
         EXPECT_EQ(Bits(rapidos[i].cosseno), Bits(sc.cosseno));
         EXPECT_EQ(extendidos[i].negativo, e.negativo);
         EXPECT_EQ(extendidos[i].significando, e.significando);
         EXPECT_EQ(extendidos[i].expoente, e.expoente);
     }
-    EXPECT_EQ(2 * xs.size(), DiagnosticoTrigonometria().chamadasMpfr - antes);
 }
 
 // The largest error of the double-word approximation, in log2 of the relative error.
