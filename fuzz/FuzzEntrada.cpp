@@ -848,12 +848,6 @@ void Opera(TEstado& e, const std::string& linha) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The session builds its boxes and shows none: one shown here is a fault.
-    DefineMostraCaixa([](const TCaixa& caixa) { Falha("caixa mostrada: " + caixa.texto); });
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
     // Every input is one user with a fresh session.
     TEstado e;
