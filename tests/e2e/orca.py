@@ -60,7 +60,9 @@ class Fala:
     # Orca stops speaking at every key pressed: what it was saying is cut off there. Kept among
     # the utterances as this mark.
     INTERROMPE = "<interrompe>"
-    FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+|\{[^{}]*\}|\[[^\]]*\]|None)?\s*$", re.S)
+    # The voice after the text: Orca 43 writes a flat {...}, Orca 48 one with a {...} inside.
+    FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+|\{(?:[^{}]|\{[^{}]*\})*\}|\[[^\]]*\]|None)?\s*$",
+                      re.S)
 
     def __init__(self, caminho):
         self.caminho = caminho
