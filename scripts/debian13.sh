@@ -4,7 +4,8 @@
 # and tested there (scripts/testa-pacote.sh).
 #
 # Usage: debian13.sh suite          the README's make test in the chroot, into build-debian13/
-#        debian13.sh pacote DEB     DEB (built on this machine) installed and tested on Debian 13
+#        debian13.sh pacote [DEB]   DEB (built on this machine; by default build-deb/'s, made by
+#                                   scripts/faz-pacote.sh when missing) tested on a fresh Debian 13
 #        debian13.sh entra [CMD...] a shell (or CMD) in a throwaway copy of the suite's chroot
 #
 # The chroot lives in the cache outside the clone (scripts/cache-bibliotecas.sh) as
@@ -21,7 +22,7 @@ set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 readonly VERSAO=trixie
-acao=${1:?usage: debian13.sh suite | pacote DEB | entra [COMMAND...]}
+acao=${1:?usage: debian13.sh suite | pacote [DEB] | entra [COMMAND...]}
 shift
 
 [ "$(id -u)" -eq 0 ] || { echo "debian13.sh: run as root (debootstrap, chroot, mount)" >&2; exit 1; }
@@ -206,7 +207,15 @@ suite)
   no_chroot "$r" make -C "$raiz" test BUILD=build-debian13 JOBS="${JOBS:-$(nproc)}"
   ;;
 pacote)
-  deb=$(realpath "${1:?usage: debian13.sh pacote DEB}")
+  if [ $# -gt 0 ]; then
+    deb=$(realpath "$1")
+  else
+    deb=$raiz/build-deb/kopla_$(cd "$raiz" && dpkg-parsechangelog -S Version)_amd64.deb
+    if [ ! -f "$deb" ]; then
+      (cd "$raiz" && DEB_BUILD_OPTIONS=nocheck bash scripts/faz-pacote.sh amd64) >/dev/null
+    fi
+  fi
+  [ -f "$deb" ] || { echo "debian13.sh: no $deb" >&2; exit 1; }
   case $deb in "$raiz"/*) ;; *) echo "debian13.sh: $deb is not inside the clone" >&2; exit 1 ;; esac
   copia pacote
   echo "Debian 13: the package built on $(. /etc/os-release && echo "$PRETTY_NAME"), on a fresh" \
@@ -221,7 +230,7 @@ entra)
   if [ $# -gt 0 ]; then no_chroot "$r" "$@"; else no_chroot "$r" bash -c "cd '$raiz' && exec bash -i"; fi
   ;;
 *)
-  echo "usage: debian13.sh suite | pacote DEB | entra [COMMAND...]" >&2
+  echo "usage: debian13.sh suite | pacote [DEB] | entra [COMMAND...]" >&2
   exit 1
   ;;
 esac
