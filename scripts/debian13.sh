@@ -212,7 +212,9 @@ pacote)
   else
     deb=$raiz/build-deb/kopla_$(cd "$raiz" && dpkg-parsechangelog -S Version)_amd64.deb
     if [ ! -f "$deb" ]; then
-      (cd "$raiz" && DEB_BUILD_OPTIONS=nocheck bash scripts/faz-pacote.sh amd64) >/dev/null
+      mkdir -p "$raiz/build-deb"
+      (cd "$raiz" && DEB_BUILD_OPTIONS=nocheck bash scripts/faz-pacote.sh amd64) \
+        >"$raiz/build-deb/pacote.log" 2>&1 || { tail -n 40 "$raiz/build-deb/pacote.log"; exit 1; }
     fi
   fi
   [ -f "$deb" ] || { echo "debian13.sh: no $deb" >&2; exit 1; }
