@@ -70,22 +70,26 @@ processos_em() { # FOLDER: the processes whose root is inside the folder
 }
 desmonta() {
   local i pids
-  for ((i = ${#montagens[@]} - 1; i >= 0; i--)); do
-    # What a test left running inside (an X server, a bus) is ended first, by its id.
-    if [[ ${montagens[i]} == */proc ]]; then
-      pids=$(processos_em "${montagens[i]%/proc}")
-      if [ -n "$pids" ]; then
-        # shellcheck disable=SC2086
-        kill $pids 2>/dev/null || true
-        sleep 1
-        # shellcheck disable=SC2086
-        kill -9 $pids 2>/dev/null || true
-      fi
+  # What a test left running inside (an X server, a bus) is ended first, by its id: a folder in
+  # use cannot be unmounted.
+  for i in "${montagens[@]}"; do
+    [[ $i == */proc ]] || continue
+    pids=$(processos_em "${i%/proc}")
+    if [ -n "$pids" ]; then
+      # shellcheck disable=SC2086
+      kill $pids 2>/dev/null || true
+      sleep 1
+      # shellcheck disable=SC2086
+      kill -9 $pids 2>/dev/null || true
     fi
+  done
+  for ((i = ${#montagens[@]} - 1; i >= 0; i--)); do
     umount "${montagens[i]}" 2>/dev/null || umount -l "${montagens[i]}" || true
   done
   montagens=()
 }
+# A signal ends the script through its EXIT trap, which undoes the mounts.
+trap 'exit 130' INT TERM HUP
 monta() { # what where [options]
   mkdir -p "$2"
   mount "${@:3}" "$1" "$2"
@@ -160,6 +164,11 @@ faz_arvore() { # ROOT PACKAGE...
 
 if ! cache_quente debian13 "$chave"; then
   inicio=$(date +%s)
+  # cache_obra removes what a killed build left: never while something is mounted in it.
+  if grep -qF " $KOPLA_CACHE/.obra-debian13-" /proc/mounts; then
+    echo "debian13.sh: a killed build's folder in $KOPLA_CACHE keeps mounts; unmount them first" >&2
+    exit 1
+  fi
   obra=$(cache_obra debian13 "$chave")
   trap desmonta EXIT
   echo "debian13 chroot: debootstrap of $VERSAO from the machine's mirror, then the packages"
@@ -183,7 +192,12 @@ lingua=pt_BR.UTF-8
 temporario=$(mktemp -d "${TMPDIR:-/tmp}/kopla-debian13.XXXXXX")
 limpa() {
   desmonta
-  rm -rf "$temporario"
+  # Removed only once nothing is mounted inside: never through a bind mount into the clone.
+  if grep -qF " $temporario/" /proc/mounts; then
+    echo "debian13.sh: $temporario keeps mounts; left in place" >&2
+  else
+    rm -rf "$temporario"
+  fi
 }
 trap limpa EXIT
 # ROOT becomes a throwaway copy of the tree, with the clone at its own path.
