@@ -413,10 +413,12 @@ def baloes():
         marca = fala.marca()
         tecla(chave)
         ouve(f"the key {chave!r} refused in the angle field", marca, texto)
-    # Leaving the field, its plain name comes back unsaid; the next control is read as usual.
+    # Leaving the field, the last refusal is said again with the field's name, and the next
+    # control is read as usual; back in the field, its plain name comes back unsaid.
     marca = fala.marca()
     tecla("Tab")
-    ouve("Tab after the balloons", marca, "Velocidade Inicial")
+    ouve("Tab after the balloons", marca,
+         *com_o_foco("Ângulo: Use a vírgula para frações: 4,5", "Velocidade Inicial"))
     marca = fala.marca()
     tecla("shift+Tab")
     ouve("back in the angle field", marca, "Ângulo")
