@@ -9,13 +9,16 @@
 #             the page's folder build-web/pagina/ and its package build-web/kopla-<version>-web.zip
 # make test-web : the whole suite that runs under node, in the web build (build-web/)
 # make bibliotecas : every cross target's libraries into the cache outside the clone, at low priority
+# make test-debian13 : the whole suite in a Debian 13 chroot (build-debian13/), the chroot kept in the cache
+# make test-pacote-debian13 : the package built here (make deb) installed and tested on a fresh Debian 13
 BUILD ?= build
 JOBS ?= $(shell nproc)
 TEST_ENV = QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$(CURDIR)/$(BUILD)/runtime \
            LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: run test build setup configure sanitize test-soft test-arm64 test-windows windows \
-        windows-programas web test-web test-pacote-web bench clean bibliotecas
+        windows-programas web test-web test-pacote-web bench clean bibliotecas test-debian13 \
+        test-pacote-debian13
 
 setup:
 	@bash scripts/setup.sh
@@ -49,6 +52,18 @@ test-soft:
 # Building them all first on a new machine makes every later build and CI run find them warm.
 bibliotecas:
 	@bash scripts/bibliotecas.sh
+
+# Debian 13 (trixie) on this Debian 12 machine, as root: a chroot made by debootstrap from the
+# machine's own Debian mirror, with pt_BR.UTF-8 generated and everything setup.sh installs, kept
+# in the cache outside the clone as debian13-KEY (scripts/debian13.sh); each run works on a
+# throwaway overlay of it with the clone bind-mounted. test-debian13 is the README's make test
+# there, into build-debian13/; test-pacote-debian13 installs build-deb/'s package (built here
+# when missing) on a fresh Debian 13 and runs scripts/testa-pacote.sh on it.
+test-debian13:
+	@JOBS=$(JOBS) bash scripts/debian13.sh suite
+
+test-pacote-debian13:
+	@JOBS=$(JOBS) bash scripts/debian13.sh pacote
 
 # The whole suite for arm64: a sysroot of Debian's arm64 packages (build-sysroot-arm64/), a cross
 # build with aarch64-linux-gnu-g++, and every test program under qemu-aarch64.

@@ -1,6 +1,8 @@
-# cmake -P SemQueixas.cmake -- PROGRAM ARG...
+# cmake [-DACEITAS=TAG;...] -P SemQueixas.cmake -- PROGRAM ARG...
 # Runs a validator and fails when it fails or says anything at all beyond its success line:
-# its warnings count as faults too.
+# its warnings count as faults too. ACEITAS names the tags a validator may say and still pass:
+# only what an older validator cannot judge (data/CMakeLists.txt says which).
+include(${CMAKE_CURRENT_LIST_DIR}/Queixas.cmake)
 set(_comando)
 set(_depois_de_separador FALSE)
 math(EXPR _ultimo "${CMAKE_ARGC} - 1")
@@ -19,8 +21,7 @@ execute_process(COMMAND ${_comando} RESULT_VARIABLE _estado OUTPUT_VARIABLE _sai
                 ERROR_VARIABLE _saida)
 string(STRIP "${_saida}" _saida)
 message("${_saida}")
-# appstreamcli says "Validation was successful." when it has nothing to say.
-string(REGEX REPLACE "^[^\n]*Validation was successful\\.?$" "" _queixas "${_saida}")
+kopla_queixas("${_saida}" "${ACEITAS}" _queixas)
 if(NOT _estado EQUAL 0 OR NOT _queixas STREQUAL "")
   message(FATAL_ERROR "${_comando}: status ${_estado}; complaints above")
 endif()

@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the tests and the screenshots need.
 # Does nothing when they are all there already.
-# Usage: setup.sh [arm64|windows|web]   (arm64 adds the cross compiler and qemu-user for the arm64 build;
+# Tried on Debian 12 (bookworm) and Debian 13 (trixie): every name below exists on both. Where a
+# tool's version differs between releases, the unversioned package of Debian's defaults is named
+# (libclang-rt-dev is the runtime of the release's own clang: 14 on Debian 12, 19 on Debian 13).
+# Usage: setup.sh [arm64|windows|web|debian13]   (arm64 adds the cross compiler and qemu-user for the arm64 build;
 #   windows the MinGW-w64 cross compiler, Wine, and what the Windows libraries and packages are made with;
-#   web Debian's emscripten, node's modules for it, Chromium for the browser tests and the compressors)
+#   web Debian's emscripten, node's modules for it, Chromium for the browser tests and the compressors;
+#   debian13 debootstrap, which makes the Debian 13 chroot of scripts/debian13.sh)
+#        setup.sh --lista [TARGET]   prints the packages' names, one a line, and installs nothing.
 set -euo pipefail
+
+lista=0
+if [ "${1:-}" = --lista ]; then
+  lista=1
+  shift
+fi
 
 PACOTES=(
   g++ cmake ninja-build make
   qt6-base-dev libxcb1-dev libmpfr-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   fonts-liberation2 fonts-dejavu-core
   xvfb xauth xdotool xclip x11-apps x11-utils imagemagick python3 python3-xlib
   qt6-translations-l10n
@@ -36,6 +47,15 @@ if [ "${1:-}" = web ]; then
   )
 fi
 
+if [ "${1:-}" = debian13 ]; then
+  PACOTES+=(debootstrap)
+fi
+
+if [ $lista = 1 ]; then
+  printf '%s\n' "${PACOTES[@]}"
+  exit 0
+fi
+
 faltam=()
 for p in "${PACOTES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -54,4 +74,12 @@ fi
 echo "Installing: ${faltam[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
+# A name this release's archive does not know is said by name, with the release, before apt's
+# own refusal.
+. /etc/os-release
+for p in "${faltam[@]}"; do
+  if ! apt-cache show "$p" >/dev/null 2>&1; then
+    echo "setup.sh: Debian ${VERSION_ID:-?} (${VERSION_CODENAME:-?}) has no package $p" >&2
+  fi
+done
 apt-get install -y -qq --no-install-recommends "${faltam[@]}"

@@ -3,6 +3,8 @@
 # files in their places, the installed program started in a private X server (plain and through
 # the desktop entry's projector action), then purged without leaving a file behind.
 # Run as root (it installs and purges the package). Screenshots are kept in build-deb/.
+# Usage: testa-pacote.sh [DEB]   with DEB, that package, built elsewhere, is tested as it is (on
+#   Debian 13 by scripts/debian13.sh); its screenshots are kept beside it.
 set -uo pipefail
 cd "$(dirname "$0")/.." || exit 1
 raiz=$PWD
@@ -11,19 +13,26 @@ source tests/e2e/comum.sh
 # shellcheck source-path=SCRIPTDIR source=pacote-comum.sh
 source scripts/pacote-comum.sh
 
-requer dpkg-buildpackage lintian Xvfb xdotool xwininfo xwd convert od desktop-file-validate appstreamcli
+requer lintian Xvfb xdotool xwininfo xwd convert od python3 desktop-file-validate appstreamcli
 [ "$(id -u)" -eq 0 ] || { echo "FAIL: run as root, it installs the package"; exit 1; }
 
-deb="build-deb/kopla_${versao}_amd64.deb"
-
-# make test has already run the unit tests.
-mkdir -p build-deb
-DEB_BUILD_OPTIONS=nocheck bash scripts/faz-pacote.sh amd64 >build-deb/pacote.log 2>&1 || {
-    tail -n 40 build-deb/pacote.log
-    echo "FAIL: the package did not build (build-deb/pacote.log)"
-    exit 1
-}
-[ -f "$deb" ] || { echo "FAIL: no $deb"; exit 1; }
+if [ $# -gt 0 ]; then
+    deb=$(realpath --relative-to=. "$1")
+    [ -f "$deb" ] || { echo "FAIL: no $deb"; exit 1; }
+    telas=$(dirname "$deb")
+else
+    requer dpkg-buildpackage
+    deb="build-deb/kopla_${versao}_amd64.deb"
+    telas=build-deb
+    # make test has already run the unit tests.
+    mkdir -p build-deb
+    DEB_BUILD_OPTIONS=nocheck bash scripts/faz-pacote.sh amd64 >build-deb/pacote.log 2>&1 || {
+        tail -n 40 build-deb/pacote.log
+        echo "FAIL: the package did not build (build-deb/pacote.log)"
+        exit 1
+    }
+    [ -f "$deb" ] || { echo "FAIL: no $deb"; exit 1; }
+fi
 
 # No error and no warning; the informational tags kept are listed in the README.
 lintian --fail-on error,warning --info "$deb" || falha "lintian complains about $deb"
@@ -76,8 +85,10 @@ acha_janela
 centrada "the window" 1
 lanca_45_20
 espera_pixel 31 380 "$AMARELO" || falha "no trajectory from /usr/bin/kopla after 45, 20, Enter"
-convert -size "${LARGURA}x${ALTURA}" -depth 8 "rgb:$dir/tela.rgb" "$raiz/build-deb/lancamento.png"
+convert -size "${LARGURA}x${ALTURA}" -depth 8 "rgb:$dir/tela.rgb" "$raiz/$telas/lancamento.png"
 encerra_kopla
+# The reference launch, pixel for pixel: the installed program against the Linux amd64 picture.
+bash tests/e2e/mesma-figura.sh /usr/bin/kopla || falha "the installed program's plot differs from the reference"
 
 # The projector action, its command line as the desktop runs it: everything twice the size.
 exec_projetor=$(sed -n '/^\[Desktop Action projetor\]/,/^\[/s/^Exec=//p' "$entrada")
@@ -103,7 +114,7 @@ if espera 10 projetor; then
 else
     falha "projector window: no doubled trajectory after 45, 20, Enter"
 fi
-cp "$dir/projetor.png" "$raiz/build-deb/projetor.png"
+cp "$dir/projetor.png" "$raiz/$telas/projetor.png"
 encerra_kopla
 
 # Purged: the package is unknown to dpkg and none of its files is left; a folder is left only

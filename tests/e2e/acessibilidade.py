@@ -67,7 +67,20 @@ def inicia(argumentos, **extra):
 subprocess.run(["dbus-send", "--session", "--print-reply", "--dest=org.a11y.Bus", "/org/a11y/bus",
                 "org.a11y.Bus.GetAddress"], check=True, stdout=subprocess.DEVNULL)
 import pyatspi  # noqa: E402  (connects to the accessibility bus just started)
-from gi.repository import GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
+
+# The roles the checks name, each by AT-SPI's own number, which is what goes over the bus and
+# what a reader goes by. The names differ by release: at-spi2-core 2.56 (Debian 13) calls the
+# push button "button", 2.46 (Debian 12) "push button".
+PAPEIS = {nome: getattr(Atspi.Role, nome.upper().replace(" ", "_"))
+          for nome in ("frame", "dialog", "alert", "window", "text", "spin button", "push button",
+                       "chart", "label", "status bar")}
+
+
+def papel_de(objeto):
+    """The object's role under the name the checks use, or as this release's AT-SPI names it."""
+    papel = objeto.getRole()
+    return next((nome for nome, numero in PAPEIS.items() if numero == papel), objeto.getRoleName())
 
 inicia(["openbox"])
 time.sleep(0.5)
@@ -83,7 +96,7 @@ eventos = []
 
 def guarda_evento(evento):
     try:
-        nome, papel = evento.source.name, evento.source.getRoleName()
+        nome, papel = evento.source.name, papel_de(evento.source)
     except Exception:  # the source may be gone already
         nome, papel = None, None
     eventos.append((evento.type, evento.detail1, papel, nome))
@@ -166,7 +179,7 @@ def janelas():
 
 def janela_chamada(papel, nome):
     for janela in janelas():
-        if janela is not None and janela.getRoleName() == papel and janela.name == nome:
+        if janela is not None and papel_de(janela) == papel and janela.name == nome:
             return janela
     return None
 
@@ -182,7 +195,7 @@ def descendentes(objeto):
 
 def acha(raiz, papel, nome):
     for objeto in descendentes(raiz):
-        if objeto.getRoleName() == papel and objeto.name == nome:
+        if papel_de(objeto) == papel and objeto.name == nome:
             return objeto
     return None
 
@@ -201,21 +214,21 @@ def tecla_de_acesso(objeto):
 
 
 def textos_da_barra(janela):
-    barra = next((o for o in descendentes(janela) if o.getRoleName() == "status bar"), None)
+    barra = next((o for o in descendentes(janela) if papel_de(o) == "status bar"), None)
     if not confere(barra is not None, "no status bar in the window"):
         return None
     return [barra.getChildAtIndex(i).name for i in range(barra.childCount)
-            if barra.getChildAtIndex(i).getRoleName() == "label"]
+            if papel_de(barra.getChildAtIndex(i)) == "label"]
 
 
 def grafico(janela):
-    return next((o for o in descendentes(janela) if o.getRoleName() == "chart"), None)
+    return next((o for o in descendentes(janela) if papel_de(o) == "chart"), None)
 
 
 def focado(raiz):
     """(role, name) of the object that holds the focus."""
     objeto = next((o for o in descendentes(raiz) if "focused" in estados(o)), None)
-    return None if objeto is None else (objeto.getRoleName(), objeto.name)
+    return None if objeto is None else (papel_de(objeto), objeto.name)
 
 
 # --- the checks -----------------------------------------------------------------------------
@@ -238,9 +251,9 @@ def confere_controles(janela, fase, casos):
 
 def confere_sem_janelas_dentro(raiz, fase):
     for objeto in descendentes(raiz):
-        confere(objeto.getRoleName() not in PAPEIS_DE_JANELA,
-                f"{fase}: a {objeto.getRoleName()} ({objeto.name!r}) inside the "
-                f"{raiz.getRoleName()} {raiz.name!r}")
+        confere(papel_de(objeto) not in PAPEIS_DE_JANELA,
+                f"{fase}: a {papel_de(objeto)} ({objeto.name!r}) inside the "
+                f"{papel_de(raiz)} {raiz.name!r}")
 
 
 def confere_caixa(fase, titulo, texto, fecha_com="Return"):
@@ -249,7 +262,7 @@ def confere_caixa(fase, titulo, texto, fecha_com="Return"):
                    f"{fase}: no alert captioned {titulo!r}"):
         return
     caixa = janela_chamada("alert", titulo)
-    textos = [o.name for o in descendentes(caixa) if o.getRoleName() == "label"]
+    textos = [o.name for o in descendentes(caixa) if papel_de(o) == "label"]
     confere(texto in textos, f"{fase}: the alert's texts are {textos}, not {texto!r}")
     confere_sem_janelas_dentro(caixa, fase)
     tecla(fecha_com)
@@ -270,7 +283,7 @@ def principal():
 
     # The window as a window, every control named and described, nothing of a window inside.
     fase = "at start"
-    confere(janela.getRoleName() == "frame", f"{fase}: the window is a {janela.getRoleName()}")
+    confere(papel_de(janela) == "frame", f"{fase}: the window is a {papel_de(janela)}")
     confere_controles(janela, fase, [
         ("text", "Ângulo", DICA_ANGULO, None, {"editable", "focusable"}),
         ("text", "Velocidade Inicial", DICA_VELOCIDADE, None, {"editable", "focusable"}),
@@ -361,7 +374,7 @@ def principal():
                                         f"{chave} {resultado!r}")
     # What the plot says is what the window shows: the labels and the panels.
     rotulos = [o.name for o in descendentes(janela)
-               if o.getRoleName() == "label" and "showing" in estados(o) and o.name]
+               if papel_de(o) == "label" and "showing" in estados(o) and o.name]
     for rotulo in (RESULTADOS_45_20["altura"], RESULTADOS_45_20["alcance"]):
         confere(rotulo in rotulos, f"{fase}: no label {rotulo!r} showing among {rotulos}")
     # The bar says each result with its unit, the height and the range too.
@@ -408,7 +421,7 @@ def principal():
     if confere(espera(lambda: janela_chamada("dialog", "KOPLA") is not None),
                f"{fase}: no dialog named 'KOPLA'"):
         dialogo = janela_chamada("dialog", "KOPLA")
-        textos = [o.name for o in descendentes(dialogo) if o.getRoleName() == "label"]
+        textos = [o.name for o in descendentes(dialogo) if papel_de(o) == "label"]
         confere(len(textos) == 4 and "BALISTREL" in textos, f"{fase}: labels {textos}")
         for texto in textos:
             confere(texto in dialogo.description,

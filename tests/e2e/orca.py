@@ -27,6 +27,25 @@ TITULO_AVISO = "Erro na Entrada de Dados"
 # wait long on their way through the accessibility bus.
 PRAZO = 30
 
+
+def versao_do_orca():
+    saida = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+    m = re.search(r"(\d+)\.\d+", saida)
+    return int(m.group(1)) if m else 0
+
+
+# Where a key both moves the focus and makes the program say something (a confirmation, a
+# refusal said again, a box), Debian 12's Orca 43 speaks in the order the events come: the
+# program's words, then the control the focus went to. Debian 13's Orca 48 handles a focus change
+# and a window's opening before the events that came with them (its event queue's priorities),
+# so the same words come after the focused control's.
+FOCO_PRIMEIRO = versao_do_orca() > 43
+
+
+def com_o_foco(dito, *foco):
+    """The phrases in the order this Orca says them: the program's words and the focus's."""
+    return (*foco, dito) if FOCO_PRIMEIRO else (dito, *foco)
+
 falhas = []
 
 
@@ -60,7 +79,9 @@ class Fala:
     # Orca stops speaking at every key pressed: what it was saying is cut off there. Kept among
     # the utterances as this mark.
     INTERROMPE = "<interrompe>"
-    FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+|\{[^{}]*\}|\[[^\]]*\]|None)?\s*$", re.S)
+    # The voice after the text: Orca 43 writes a flat {...}, Orca 48 one with a {...} inside.
+    FALA = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(?:voice=\w+|\{(?:[^{}]|\{[^{}]*\})*\}|\[[^\]]*\]|None)?\s*$",
+                      re.S)
 
     def __init__(self, caminho):
         self.caminho = caminho
@@ -392,10 +413,12 @@ def baloes():
         marca = fala.marca()
         tecla(chave)
         ouve(f"the key {chave!r} refused in the angle field", marca, texto)
-    # Leaving the field, its plain name comes back unsaid; the next control is read as usual.
+    # Leaving the field, the last refusal is said again with the field's name, and the next
+    # control is read as usual; back in the field, its plain name comes back unsaid.
     marca = fala.marca()
     tecla("Tab")
-    ouve("Tab after the balloons", marca, "Velocidade Inicial")
+    ouve("Tab after the balloons", marca,
+         *com_o_foco("Ângulo: Use a vírgula para frações: 4,5", "Velocidade Inicial"))
     marca = fala.marca()
     tecla("shift+Tab")
     ouve("back in the angle field", marca, "Ângulo")
@@ -539,7 +562,7 @@ def limpar_confirmado():
     quieto()
     marca = fala.marca()
     no_passo("alt+l")
-    ouve("Limpar", marca, "Gráfico apagado", "Ângulo")
+    ouve("Limpar", marca, *com_o_foco("Gráfico apagado", "Ângulo"))
 
 
 def recusa_ao_sair_do_campo():
@@ -551,7 +574,7 @@ def recusa_ao_sair_do_campo():
     no_passo("Tab")
     cortada_e_dita_de_novo("4.5 and Tab at 300 ms", marca, RECUSA_PONTO,
                            "Ângulo: " + RECUSA_PONTO)
-    ouve("4.5 and Tab at 300 ms", marca, "Ângulo: " + RECUSA_PONTO, "Velocidade Inicial")
+    ouve("4.5 and Tab at 300 ms", marca, *com_o_foco("Ângulo: " + RECUSA_PONTO, "Velocidade Inicial"))
     # Said once: coming back and leaving again says nothing of it.
     depois = fala.marca()
     digita_no_passo("20")
@@ -573,7 +596,8 @@ def recusa_ao_lancar():
     no_passo("Return")
     dita = "Gravidade (x10): " + RECUSA_VIRGULA_NA_GRAVIDADE
     cortada_e_dita_de_novo("9,81 and Enter at 300 ms", marca, RECUSA_VIRGULA_NA_GRAVIDADE, dita)
-    ouve("9,81 and Enter at 300 ms", marca, dita, "Gráfico da trajetória", "gravidade (x10) 981")
+    ouve("9,81 and Enter at 300 ms", marca,
+         *com_o_foco(dita, "Gráfico da trajetória", "gravidade (x10) 981"))
     # Tab from the plot, as the guide's table of keys gives it, back to its first stop.
     depois = fala.marca()
     for parada in voltas_de_tab_do_guia()[1]:
@@ -602,11 +626,13 @@ def gravidade_esvaziada():
     quieto()
     marca = fala.marca()
     no_passo("KP_Enter")
-    # An empty text reads 0, as the field reads it when it is left or launched.
-    ouve("where am I in the emptied gravity field", marca, re.compile(r"Gravidade \(x10\) 0\b"))
+    # An empty text reads 0, as the field reads it when it is left or launched. Orca 48 puts the
+    # role's words between the name and the value ("botão do seletor numérico").
+    ouve("where am I in the emptied gravity field", marca,
+         re.compile(r"Gravidade \(x10\)(?: [^\d.,]+)? 0\b"))
     quieto()
     nao_ouve("where am I in the emptied gravity field", marca,
-             re.compile(r"Gravidade \(x10\) [1-9]"), "an old value said of an empty field")
+             re.compile(r"Gravidade \(x10\)(?: [^\d.,]+)? [1-9]"), "an old value said of an empty field")
     marca = fala.marca()
     no_passo("Tab")
     ouve("Tab out of the emptied gravity field", marca, "Gravidade sem número: fica 0")
@@ -631,8 +657,8 @@ def recusa_antes_da_caixa():
     marca = fala.marca()
     digita_no_passo("4.5")
     no_passo("Return")
-    ouve("4.5 and Enter with the speed empty", marca, "Ângulo: " + RECUSA_PONTO, TITULO_AVISO,
-         "Você esqueceu de informar algum dado!")
+    ouve("4.5 and Enter with the speed empty", marca,
+         *com_o_foco("Ângulo: " + RECUSA_PONTO, TITULO_AVISO, "Você esqueceu de informar algum dado!"))
     marca = fala.marca()
     no_passo("Return")
     ouve("the box closed", marca, "Velocidade Inicial")

@@ -223,10 +223,16 @@ TEST_F(FalaTeste, AGravidadeSeDescreveEmPoucasPalavrasEGuardaADica) {
                              "(78 = 7,8 x 10)"));
 }
 
-// Qt sends no accessibility event offscreen: the events are made here as Qt makes them, in the
-// order Qt sends them when Tab enters a filled field (its text selected while it takes the focus,
-// then the focus), on the real fields' state.
+// The events are made here as Qt makes them, in the order Qt sends them when Tab enters a filled
+// field (its text selected while it takes the focus, then the focus), on the real fields' state.
+// Qt 6.4 sends none offscreen; Qt 6.8 hands its own to the update handler even there, and they
+// would tell the filter of the focus before the event made here: they are kept away meanwhile.
 TEST_F(FalaTeste, EntrarComTabNumCampoPreenchidoNaoLeOTextoAntesDoNome) {
+    struct SemEventosDoQt {
+        QAccessible::UpdateHandler antes =
+            QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+        ~SemEventosDoQt() { QAccessible::installUpdateHandler(antes); }
+    } semEventosDoQt;
     Digita(controles.EditAngulo, QStringLiteral("95"));
     Digita(controles.EditVelocidade, QStringLiteral("20"));
     controles.EditAngulo->setFocus();

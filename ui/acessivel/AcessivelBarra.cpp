@@ -39,9 +39,35 @@ TTextos TextosMostrados(const TBarraDeStatus& barra) {
 }
 
 // One item of the status bar: a label with one result and its unit, over the panels that show it.
-class TAcessivelItem : public QAccessibleInterface {
+// Its text is its name, read-only: Orca 48 reads a label's text, not its name, where it reads
+// the bar (Orca+KP_Enter twice), and leaves out a label without text.
+class TAcessivelItem : public QAccessibleInterface, public QAccessibleTextInterface {
 public:
     TAcessivelItem(TBarraDeStatus* barra, int indice) : barra_(barra), indice_(indice) {}
+
+    void* interface_cast(QAccessible::InterfaceType tipo) override {
+        return tipo == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                                  : nullptr;
+    }
+    QString text(int inicio, int fim) const override {
+        return text(QAccessible::Name).mid(inicio, fim - inicio);
+    }
+    int characterCount() const override { return text(QAccessible::Name).size(); }
+    void selection(int, int* inicio, int* fim) const override { *inicio = *fim = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* inicio, int* fim) const override {
+        *inicio = 0;
+        *fim = characterCount();
+        return {};
+    }
 
     bool isValid() const override { return barra_ && indice_ < Quantos(); }
     QObject* object() const override { return nullptr; }
