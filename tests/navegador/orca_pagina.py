@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Inside orca.sh's session: openbox, speech-dispatcher, Orca with its debug log, the page served
 on 127.0.0.1 and Chromium with its window and its accessibility on; keys through the DevTools
-protocol; what Orca says, from its log. Asserts that a screen reader hears the page's
-announcements: the window's name, a refused key's words, the plot's words after a launch, a
-warning's words. (What it says while the page loads, the progress bar's bytes among it, depends on
+protocol; what Orca says, from its log. Asserts that a screen reader hears the page: each
+field and button by its name, a refused key's words, the plot's words after a launch, a warning's
+words. (What it says while the page loads, the progress bar's bytes among it, depends on
 how fast the files come: it is written down, not asserted.) Writes every utterance to SCRATCH/fala.txt.
 
 Usage: orca_pagina.py PAGE_DIR SCRATCH_DIR
@@ -99,34 +99,20 @@ def principal():
         b.vai(servico.url + "index.html")
         b.espera("kopla.desenhada !== null", 60, "the window drawn")
         caso = t.Caso.__new__(t.Caso)
-        caso.b, caso.servidor = b, servico
-        caso.origem = b.retangulo("#tela")[:2]
+        caso.b, caso.servidor, caso.toque = b, servico, False
         print("while loading Orca said:", falas()[marca:])
-        # The window's name when it takes the focus, as when the user comes to it from the page.
+        # Each field by its name, as the user comes to it with Tab.
         marca = len(falas())
-        b.avalia("(() => { const c = document.querySelector('#tela canvas'); c.blur(); "
+        b.avalia("(() => { document.activeElement.blur(); "
                  "document.querySelector('h1').setAttribute('tabindex', '-1'); "
-                 "document.querySelector('h1').focus(); setTimeout(() => c.focus(), 500); })()")
-        ouve("the window", "Janela do KOPLA – Balistrel", marca)
-        marca = len(falas())
-        # What is heard here is the page's live region; on a loaded machine the first key can
-        # reach the program before the click has put its focus in the field, and then nothing is
-        # refused: the key is sent again until the page has announced the refusal.
-        for tentativa in range(3):
-            caso.clica(*t.CAMPO_ANGULO)
-            time.sleep(0.5)
-            b.digita("a")
-            try:
-                b.espera("document.getElementById('anuncio').textContent"
-                         ".includes('Digite só algarismos')", 10, "the refusal announced")
-                break
-            except cdp.Falha:
-                print(f"the key after the click was not refused (try {tentativa + 1}); again")
-        try:
-            ouve("a refused key", "Digite só algarismos", marca)
-        except cdp.Falha as falha:
-            regiao = b.avalia("document.getElementById('anuncio').textContent")
-            raise cdp.Falha(f"{falha}; the page's live region held {regiao!r}") from None
+                 "document.querySelector('h1').focus(); })()")
+        for nome in ("Ângulo", "Velocidade Inicial", "Gravidade (x10)", "Gráfico"):
+            b.tecla("Tab")
+            ouve(f"Tab to {nome}", nome, marca)
+            marca = len(falas())
+        caso.toca("#angulo")
+        b.digita("a")
+        ouve("a refused key", "Digite só algarismos", marca)
         time.sleep(6)  # the balloon's time
         marca = len(falas())
         caso.digita_lancamento("45", "20")
@@ -134,9 +120,9 @@ def principal():
              "40,816 metros. Tempo no ar: 2,886 segundos.", marca)
         marca = len(falas())
         b.tecla("l", 1)
-        time.sleep(1)
+        b.espera("document.activeElement.id === 'angulo'", 5, "Limpar by Alt+L")
         b.tecla("Enter")
-        ouve("a warning", t.anunciado_da_caixa(t.FALTA_DADO), marca)
+        ouve("a warning", t.FALTA_DADO, marca)
     finally:
         with open(os.path.join(scratch, "fala.txt"), "w") as arquivo:
             arquivo.write("\n".join(falas()) + "\n")
@@ -157,4 +143,4 @@ if __name__ == "__main__":
     except cdp.Falha as erro:
         print(f"FAIL: {erro}")
         sys.exit(1)
-    print("PASS: Orca says the page's announcements")
+    print("PASS: Orca says the page's fields, buttons and announcements")
