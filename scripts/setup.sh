@@ -36,6 +36,18 @@ if [ "${1:-}" = web ]; then
   )
 fi
 
+# The page's tests and measurement take axe-core and Lighthouse from npm, into the libraries'
+# cache (tests/navegador finds them there); npm itself is Debian's where the machine has none.
+if [ "${1:-}" = web ] && ! command -v npm >/dev/null; then PACOTES+=(npm); fi
+npm_da_pagina() {
+  [ "${1:-}" = web ] || return 0
+  local pasta=${KOPLA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kopla}/npm-web
+  [ -f "$pasta/node_modules/axe-core/axe.min.js" ] && [ -x "$pasta/node_modules/.bin/lighthouse" ] && return 0
+  echo "npm: axe-core and lighthouse into $pasta"
+  npm install --no-audit --no-fund --silent --prefix "$pasta" axe-core@4.10.2 lighthouse@12.2.3 ||
+    echo "npm: axe-core and lighthouse could not be installed; the page's accessibility test skips" >&2
+}
+
 faltam=()
 for p in "${PACOTES[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -43,7 +55,7 @@ for p in "${PACOTES[@]}"; do
   fi
 done
 
-[ ${#faltam[@]} -eq 0 ] && exit 0
+[ ${#faltam[@]} -eq 0 ] && { npm_da_pagina "${1:-}"; exit 0; }
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing Debian packages: ${faltam[*]}" >&2
@@ -55,3 +67,4 @@ echo "Installing: ${faltam[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${faltam[@]}"
+npm_da_pagina "${1:-}"
