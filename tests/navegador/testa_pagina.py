@@ -19,7 +19,6 @@ import os
 import sys
 import tempfile
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cdp  # noqa: E402
@@ -825,19 +824,7 @@ def main():
         return 77
     args.saida = args.saida or tempfile.mkdtemp(prefix="kopla-navegador-")
     os.makedirs(args.saida, exist_ok=True)
-    nomes = list(CASOS) if args.casos == ["all"] else args.casos
-    falhas = 0
-    for nome in nomes:
-        inicio = time.time()
-        try:
-            CASOS[nome](args)
-            print(f"PASS {nome} ({time.time() - inicio:.1f} s)")
-        except Exception as erro:
-            falhas += 1
-            if not isinstance(erro, cdp.Falha):
-                traceback.print_exc()
-            print(f"FAIL {nome}: {erro} ({time.time() - inicio:.1f} s)")
-    return 1 if falhas else 0
+    return cdp.roda_casos(CASOS, args.casos, args)
 
 
 if __name__ == "__main__":
