@@ -10,10 +10,21 @@
 importScripts('baixa.js');
 
 const ESCOPO = self.registration.scope;
-const ID = new URL(self.location.href).searchParams.get('versao') || '';
+// Registered as plain sw.js (by the page of a release before these), the worker installs the
+// release the server has, and finds its cache as the folder's only one once it is active.
+let ID = new URL(self.location.href).searchParams.get('versao') || '';
 // kopla:<the folder's address>:<the release's id>
 const PREFIXO = `kopla:${ESCOPO}:`;
-const CACHE = PREFIXO + ID;
+let CACHE = ID ? PREFIXO + ID : null;
+// Without an id of its own: the folder's newest whole cache (versao.json goes in last).
+async function cacheAtual() {
+  if (CACHE) return CACHE;
+  let achado = PREFIXO;
+  for (const nome of await caches.keys())
+    if (nome.startsWith(PREFIXO) && (await (await caches.open(nome)).match(new URL('versao.json', ESCOPO).href)))
+      achado = nome;
+  return achado;
+}
 
 async function avisa(mensagem) {
   const janelas = await self.clients.matchAll({ type: 'window', includeUncontrolled: true });
@@ -36,6 +47,10 @@ async function daAnterior(nome, item) {
 
 async function instala() {
   const versao = await KoplaBaixa.lista({ cache: 'reload' });
+  if (!ID) {
+    ID = versao.id;
+    CACHE = PREFIXO + ID;
+  }
   // The page asked for the release it saw; the server has another one by now: the page asks
   // again at its next start.
   if (versao.id !== ID)
@@ -61,7 +76,7 @@ self.addEventListener('install', (evento) => {
     instala().then(
       () => self.skipWaiting(),
       async (erro) => {
-        await caches.delete(CACHE);
+        if (CACHE) await caches.delete(CACHE);
         await avisa({ tipo: 'falhou', id: ID, motivo: erro.tipo || 'erro', arquivo: erro.nome || null,
           versao: erro.versao || null, detalhe: String(erro && erro.message ? erro.message : erro) });
         throw erro;
@@ -81,14 +96,15 @@ async function eDestaPasta(nomeDoCache) {
 self.addEventListener('activate', (evento) => {
   evento.waitUntil(
     (async () => {
+      const atual = await cacheAtual();
       for (const nome of await caches.keys()) {
-        const antigo = nome.startsWith(PREFIXO) ? nome !== CACHE : nome.startsWith('kopla-') && (await eDestaPasta(nome));
+        const antigo = nome.startsWith(PREFIXO) ? nome !== atual : nome.startsWith('kopla-') && (await eDestaPasta(nome));
         if (antigo) await caches.delete(nome);
       }
       await self.clients.claim();
-      const guardada = await (await caches.open(CACHE)).match(new URL(KoplaBaixa.LISTA, ESCOPO).href);
+      const guardada = await (await caches.open(atual)).match(new URL(KoplaBaixa.LISTA, ESCOPO).href);
       const versao = guardada ? await guardada.json() : {};
-      await avisa({ tipo: 'instalada', id: ID, versao: versao.versao || null });
+      await avisa({ tipo: 'instalada', id: versao.id || ID, versao: versao.versao || null });
     })()
   );
 });
@@ -103,7 +119,7 @@ self.addEventListener('fetch', (evento) => {
   const daRede = pedido.mode !== 'navigate' && (pedido.cache === 'no-store' || pedido.cache === 'reload');
   evento.respondWith(
     (async () => {
-      const cache = await caches.open(CACHE);
+      const cache = await caches.open(await cacheAtual());
       const guardada = () => cache.match(pedido, { ignoreSearch: true });
       if (daRede) {
         try {
