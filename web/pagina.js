@@ -25,7 +25,6 @@
   const baloes = [$('balao-angulo'), $('balao-velocidade'), $('balao-gravidade')];
   const botoes = { grafico: $('grafico'), limpar: $('limpar'), sobre: $('sobre'), sair: $('sair') };
   const tamanhos = window.KOPLA_TAMANHOS || {};
-  const descomprimidos = window.KOPLA_TAMANHOS_DESCOMPRIMIDOS || {};
   const LARGURA = 632;
   const ALTURA = 433;
   const projetor = new URLSearchParams(location.search).has('projetor');
@@ -42,6 +41,7 @@
     erro: null,
     bloco: null, // device pixels a plot pixel takes, each way
     larga: null, // the window as on the desktop (true) or stacked for a narrow screen (false)
+    versao: null, // the release the page runs (versao.json's version)
     // Each .gz file: decompressed 'na página', or 'pelo navegador' (the server sent it gzip-encoded).
     descompressao: {},
     // Whether a launch is on the screen (an update would lose it).
@@ -92,52 +92,26 @@
     }
   }
 
-  // A file of the page, compressed beforehand (NOME.gz), decompressed while it arrives; the bar
-  // counts the bytes received. A server that sends a .gz with Content-Encoding: gzip has the
-  // browser decompress it already: gzip's first bytes (1f 8b) tell.
+  // A file of the page, compressed beforehand (NOME.gz), whole and checked against the release's
+  // list (baixa.js: the bar counts the bytes as they arrive; a stall or a cut is told, and
+  // resumed). A server that sends a .gz with Content-Encoding: gzip has the browser decompress it
+  // already: gzip's first bytes (1f 8b) tell.
+  let versao = null; // the release's list (versao.json)
+  const rede = KoplaBaixa.perguntaNa($('rede'));
   async function busca(nome, tipo) {
     const arquivo = `${nome}.gz`;
-    const resposta = await fetch(arquivo);
-    if (!resposta.ok) throw new Error(`${arquivo}: ${resposta.status} ${resposta.statusText}`);
-    const leitor = resposta.body.getReader();
-    let inicio = new Uint8Array(0);
-    while (inicio.length < 2) {
-      const { done, value } = await leitor.read();
-      if (done) break;
-      const junto = new Uint8Array(inicio.length + value.length);
-      junto.set(inicio);
-      junto.set(value, inicio.length);
-      inicio = junto;
-    }
-    const gzip = inicio[0] === 0x1f && inicio[1] === 0x8b;
-    if (!gzip && descomprimidos[arquivo]) tamanhos[arquivo] = descomprimidos[arquivo];
+    const { dados } = await KoplaBaixa.arquivo(arquivo, versao, {
+      ...rede,
+      aoProgresso: (n, recebidos, esperado) => {
+        tamanhos[n] = esperado;
+        progresso(n, recebidos);
+      },
+    });
+    const gzip = dados[0] === 0x1f && dados[1] === 0x8b;
     estado.descompressao[arquivo] = gzip ? 'na página' : 'pelo navegador';
-    let n = 0;
-    const conta = (pedaco) => {
-      n += pedaco.byteLength;
-      progresso(arquivo, n);
-    };
-    conta(inicio);
-    const corpo = new ReadableStream({
-      start(controle) {
-        if (inicio.length) controle.enqueue(inicio);
-      },
-      async pull(controle) {
-        const { done, value } = await leitor.read();
-        if (done) {
-          controle.close();
-          return;
-        }
-        conta(value);
-        controle.enqueue(value);
-      },
-      cancel(motivo) {
-        return leitor.cancel(motivo);
-      },
-    });
-    return new Response(gzip ? corpo.pipeThrough(new DecompressionStream('gzip')) : corpo, {
-      headers: { 'Content-Type': tipo },
-    });
+    const corpo = new Response(dados).body;
+    return new Response(gzip ? corpo.pipeThrough(new DecompressionStream('gzip')) : corpo,
+      { headers: { 'Content-Type': tipo } });
   }
 
   async function compila(resposta) {
@@ -630,11 +604,11 @@
 
   // --- Start ---------------------------------------------------------------------------------
 
-  // Offline after the first visit: the service worker keeps every file of the page. Registered
-  // once the window is drawn: its install fetches every file again.
+  // Offline after the first visit, and a new release at the next start (atualizacao.js, sw.js).
+  // Begun once the window is drawn: the service worker's install fetches the files, and would
+  // otherwise share the first download's bandwidth.
   function registraServiceWorker() {
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-      navigator.serviceWorker.register('sw.js').catch((erro) => console.warn('service worker:', erro));
+    if (versao) KoplaAtualizacao.inicia(versao);
   }
 
   function mostraJanela() {
@@ -700,12 +674,21 @@
     }
     let modulo, fonte;
     try {
+      versao = await KoplaBaixa.lista();
+      estado.versao = versao.versao;
       [fonte, modulo] = await Promise.all([
         busca('kopla.js', 'text/javascript').then((r) => r.text()),
         busca('kopla.wasm', 'application/wasm').then(compila),
       ]);
     } catch (erro) {
       estado.erro = String(erro);
+      // A copy on the server that is damaged or incomplete is said so (baixa.js).
+      const danificada = KoplaBaixa.explica(erro);
+      if (danificada) {
+        estado.danificada = erro.nome;
+        mostraFalta(danificada);
+        return;
+      }
       mostraFalta([
         'Não foi possível carregar o programa.',
         `${erro && erro.message ? erro.message : erro}`,

@@ -106,8 +106,13 @@ def principal():
         b.avalia("(() => { document.activeElement.blur(); "
                  "document.querySelector('h1').setAttribute('tabindex', '-1'); "
                  "document.querySelector('h1').focus(); })()")
-        for nome in ("Ângulo", "Velocidade Inicial", "Gravidade (x10)", "Gráfico"):
+        # Orca may still be telling the focus the page gave the angle at its start.
+        time.sleep(2)
+        marca = len(falas())
+        for alvo, nome in (("angulo", "Ângulo"), ("velocidade", "Velocidade Inicial"),
+                           ("gravidade", "Gravidade (x10)"), ("grafico", "Gráfico")):
             b.tecla("Tab")
+            b.espera(f"document.activeElement.id === '{alvo}'", 5, f"Tab to {nome}")
             ouve(f"Tab to {nome}", nome, marca)
             marca = len(falas())
         caso.toca("#angulo")
