@@ -188,17 +188,7 @@ class Caso:
         imagem, bloco = self.plot()
         (topo, base), caixas = self.tapados()
         ref = le_ppm(os.path.join(self.args.referencias, f"{numero}.ppm"))
-        erradas, primeiro = 0, None
-        for y in range(topo, base):
-            for x in range(LARGURA):
-                if any(cx <= x < cx + cl and cy <= y < cy + ca for cx, cy, cl, ca in caixas):
-                    continue
-                esperado = ref[y * LARGURA + x]
-                for yy in range(y * bloco, (y + 1) * bloco):
-                    for xx in range(x * bloco, (x + 1) * bloco):
-                        if imagem.pixel(xx, yy) != esperado:
-                            erradas += 1
-                            primeiro = primeiro or (x, y, xx, yy, imagem.pixel(xx, yy), esperado)
+        erradas, primeiro = compara_blocos(imagem, bloco, ref, topo, base, caixas)
         if erradas:
             imagem.grava(os.path.join(self.args.saida, f"obtido-{numero}.png"))
             raise cdp.Falha(f"{o_que}: {erradas} device pixels differ from the amd64 surface's "
@@ -247,6 +237,24 @@ class Caso:
         except cdp.Falha:
             raise cdp.Falha(f"the live region says {self.anuncio()!r}, not {comeco!r}…")
         return self.anuncio()
+
+
+def compara_blocos(imagem, bloco, ref, topo, base, caixas):
+    """The device pixels of the rows topo..base-1, outside the boxes (plot pixels: x, y, width,
+    height), that are not the reference's pixel of their block; and the first of them (plot x, y,
+    device x, y, shown, reference)."""
+    erradas, primeiro = 0, None
+    for y in range(topo, base):
+        for x in range(LARGURA):
+            if any(cx <= x < cx + cl and cy <= y < cy + ca for cx, cy, cl, ca in caixas):
+                continue
+            esperado = ref[y * LARGURA + x]
+            for yy in range(y * bloco, (y + 1) * bloco):
+                for xx in range(x * bloco, (x + 1) * bloco):
+                    if imagem.pixel(xx, yy) != esperado:
+                        erradas += 1
+                        primeiro = primeiro or (x, y, xx, yy, imagem.pixel(xx, yy), esperado)
+    return erradas, primeiro
 
 
 def o_that_prefix(o_que):
