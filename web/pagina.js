@@ -217,6 +217,8 @@
     v.paineis.forEach((texto, i) => {
       status.children[i].textContent = texto;
     });
+    // Stacked, the status bar's texts are a list under the plot, while a launch is shown.
+    $('resultados').hidden = !v.bloqueada;
     $('resultados').replaceChildren(
       ...v.barra.map((texto) => {
         const li = document.createElement('li');
@@ -611,8 +613,9 @@
     if (versao) KoplaAtualizacao.inicia(versao);
   }
 
-  function mostraJanela() {
-    carregando.hidden = true;
+  // The window is laid out at once, before the module arrives.
+  function preparaJanela() {
+    if (location.protocol === 'file:' || faltaNoNavegador()) return;
     janela.hidden = false;
     dispoe();
     window.addEventListener('resize', dispoe);
@@ -635,6 +638,12 @@
         // A browser without that box (Safari) tells the zoom by resize.
       }
     }
+  }
+
+  function mostraJanela() {
+    carregando.hidden = true;
+    janela.inert = false;
+    dispoe();
     campos[0].focus({ preventScroll: true });
     requestAnimationFrame(() =>
       requestAnimationFrame(() => {
@@ -720,5 +729,6 @@
     mostraJanela();
   }
 
+  preparaJanela();
   inicia();
 })();
