@@ -3,7 +3,8 @@
 on 127.0.0.1 and Chromium with its window and its accessibility on; keys through the DevTools
 protocol; what Orca says, from its log. Asserts that a screen reader hears the page: each
 field and button by its name, a refused key's words, the plot's words after a launch, a warning's
-words. (What it says while the page loads, the progress bar's bytes among it, depends on
+words, and the teacher's guide's three activities done by keys alone, each launch's results as
+the guide gives them. (What it says while the page loads, the progress bar's bytes among it, depends on
 how fast the files come: it is written down, not asserted.) Writes every utterance to SCRATCH/fala.txt.
 
 Usage: orca_pagina.py PAGE_DIR SCRATCH_DIR
@@ -47,6 +48,25 @@ def ouve(o_que, esperado, desde, segundos=20):
             return
         time.sleep(0.3)
     raise cdp.Falha(f"{o_que}: Orca did not say {esperado!r}; it said {falas()[desde:]}")
+
+
+def atividades():
+    """The launches of the guide's activities: (title, [(angle, speed, gravity, time, height,
+    range, scale), ...]), from its tables."""
+    guia = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                        "guia-do-professor.md")
+    achadas, atual = [], None
+    for linha in open(guia, encoding="utf-8"):
+        if linha.startswith("### Atividade"):
+            atual = (linha[4:].split(":")[0].strip(), [])
+            achadas.append(atual)
+        elif linha.startswith("## "):
+            atual = None
+        elif atual and linha.startswith("| ") and linha.split("|")[1].strip().isdigit():
+            atual[1].append(tuple(c.strip() for c in linha.strip().strip("|").split("|")))
+    if len(achadas) != 3 or not all(linhas for _, linhas in achadas):
+        raise cdp.Falha(f"the guide's three activities not found: {achadas}")
+    return achadas
 
 
 def sessao():
@@ -128,6 +148,25 @@ def principal():
         b.espera("document.activeElement.id === 'angulo'", 5, "Limpar by Alt+L")
         b.tecla("Enter")
         ouve("a warning", t.FALTA_DADO, marca)
+        b.tecla("Enter")
+        b.espera("document.activeElement.id === 'angulo'", 5, "the angle after the warning")
+        # The teacher's guide's three activities, by keys alone and by ear: each launch's results
+        # as the guide's tables give them.
+        for atividade, linhas in atividades():
+            for angulo, velocidade, gravidade, tempo, altura, alcance, escala in linhas:
+                marca = len(falas())
+                b.digita(angulo)
+                b.tecla("Tab")
+                b.digita(velocidade)
+                b.tecla("Tab")
+                b.digita(gravidade)
+                b.tecla("Enter")
+                ouve(f"{atividade}: {angulo}°, {velocidade} m/s, {gravidade}",
+                     f"Altura máxima = {altura}. Alcance = {alcance}. Tempo no ar: {tempo}. "
+                     f"Escala: {escala}.", marca)
+                b.tecla("l", 1)
+                b.espera("document.activeElement.id === 'angulo' && !kopla.lancamentoNaTela()", 5,
+                         "Limpar by Alt+L")
     finally:
         with open(os.path.join(scratch, "fala.txt"), "w") as arquivo:
             arquivo.write("\n".join(falas()) + "\n")
