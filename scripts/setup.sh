@@ -32,7 +32,7 @@ fi
 if [ "${1:-}" = web ]; then
   PACOTES+=(
     emscripten binaryen node-acorn patch perl xz-utils zip unzip brotli gzip
-    chromium python3-websocket webkit2gtk-driver xvfb
+    chromium python3-websocket webkit2gtk-driver xvfb firefox-esr
   )
 fi
 

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """The page in WebKit (Safari's engine): Debian's WebKitGTK MiniBrowser under a private Xvfb,
 driven through WebKitWebDriver (W3C WebDriver over HTTP): one warning, with its words and the
-focus back on the field to mend, then the typed 45° / 20 m/s / 98 launch, whose plot must be the
-Linux amd64 surface (referencias.sh), pixel for pixel.
+focus back on the field to mend, a refused letter, then the typed 45° / 20 m/s / 98 launch, whose
+plot must be the Linux amd64 surface (referencias.sh), pixel for pixel. (roteiro: the same steps
+for Firefox, testa_firefox.py.)
 
 Usage: testa_webkit.py --pagina DIR --referencias DIR
 Exit status: 0 passed, 1 failed, 77 skipped (no WebKitWebDriver, MiniBrowser or Xvfb).
@@ -35,7 +36,18 @@ def porta_livre():
         return s.getsockname()[1]
 
 
-class WebDriver:
+class Motorista:
+    """What the steps (roteiro) ask of a browser's driver beyond its own: waiting on the page."""
+
+    def espera(self, expressao, segundos, o_que):
+        limite = time.time() + segundos
+        while not self.avalia(expressao):
+            if time.time() > limite:
+                raise cdp.Falha(f"{o_que}: not within {segundos} s")
+            time.sleep(0.1)
+
+
+class WebDriver(Motorista):
     def __init__(self, porta):
         self.base = f"http://127.0.0.1:{porta}"
         self.sessao = None
@@ -64,13 +76,6 @@ class WebDriver:
 
     def avalia(self, expressao):
         return self.pede("POST", self.s("/execute/sync"), {"script": f"return ({expressao});", "args": []})
-
-    def espera(self, expressao, segundos, o_que):
-        limite = time.time() + segundos
-        while not self.avalia(expressao):
-            if time.time() > limite:
-                raise cdp.Falha(f"{o_que}: not within {segundos} s")
-            time.sleep(0.1)
 
     def elemento(self, seletor):
         valor = self.pede("POST", self.s("/element"), {"using": "css selector", "value": seletor})
@@ -102,6 +107,67 @@ class WebDriver:
                 self.pede("DELETE", self.s(""))
             except Exception:
                 pass
+
+
+def roteiro(w, url, referencias, pasta, nome):
+    """In the page at url: a warning, with its words and the focus back on the angle; a refused
+    letter; the typed launch, whose plot must be the amd64 surface. w: a driver with vai, avalia,
+    espera, clica, teclas, digita and foto (WebDriver here, WebDriver BiDi for Firefox)."""
+    w.vai(url + "index.html")
+    w.espera("window.kopla && (kopla.etapa === 'pronto' || kopla.etapa === 'falta')", 60, "the window")
+    if w.avalia("kopla.etapa") != "pronto":
+        raise cdp.Falha(f"{nome}: " + str(w.avalia("document.getElementById('falta').innerText")))
+    print(f"{nome}:", w.avalia("navigator.userAgent"), "| language", w.avalia("navigator.language"),
+          "| block", w.avalia("kopla.bloco"), "| desktop window", w.avalia("kopla.larga"))
+    # A warning: the fields empty.
+    w.clica("#grafico")
+    w.espera("document.getElementById('caixa').open", 5, "the warning")
+    texto = w.avalia("document.getElementById('caixa-texto').textContent")
+    if texto != t.FALTA_DADO:
+        raise cdp.Falha(f"the warning says {texto!r}")
+    w.clica("#caixa-ok")
+    w.espera("!document.getElementById('caixa').open && document.activeElement.id === 'angulo'", 5,
+             "the warning closed, the focus on the angle")
+    print("warning:", texto, "then the focus on the angle")
+    # Typed: a refused letter first, then the launch.
+    w.teclas("4a5")
+    angulo = w.avalia("document.getElementById('angulo').value")
+    if angulo != "45":
+        raise cdp.Falha(f"4, a, 5 typed gave {angulo!r}")
+    balao = w.avalia("document.getElementById('balao-angulo').textContent")
+    w.digita("#velocidade", "20" + ENTER)
+    w.espera("kopla.lancamentoNaTela()", 10, "the launch")
+    # The picture as it stays: the same twice (WebKit's can hold tiles not painted yet).
+    imagem = w.foto("#superficie")
+    for _ in range(20):
+        time.sleep(0.5)
+        outra = w.foto("#superficie")
+        if outra.pixels == imagem.pixels:
+            break
+        imagem = outra
+    bloco = w.avalia("kopla.bloco")
+    if (imagem.largura, imagem.altura) != (t.LARGURA * bloco, t.ALTURA * bloco):
+        raise cdp.Falha(f"the canvas' picture is {imagem.largura}x{imagem.altura}")
+    # The decimal mark is the browser language's (WebKitGTK's follows the system's locale).
+    ponto = w.avalia("(1.5).toLocaleString(navigator.language).includes('.')")
+    ref = t.le_ppm(os.path.join(referencias, "2.ppm" if ponto else "1.ppm"))
+    caixas = []
+    # The labels over the plot and the refused letter's balloon for its five seconds.
+    for rotulo in ("altura", "alcance", "balao-angulo"):
+        if w.avalia(f"document.getElementById('{rotulo}').hidden"):
+            continue
+        r = w.avalia(f"(() => {{ const a = document.getElementById('{rotulo}').getBoundingClientRect(), "
+                     "c = document.getElementById('superficie').getBoundingClientRect(); "
+                     "return [a.left - c.left - 1, a.top - c.top - 1, a.width + 2, a.height + 2]; })()")
+        caixas.append(r)
+    topo, base = (t.TOPO, t.BASE) if w.avalia("kopla.larga") else (0, t.ALTURA)
+    erradas, primeiro = t.compara_blocos(imagem, bloco, ref, topo, base, caixas)
+    if erradas:
+        imagem.grava(os.path.join(pasta, "plot.png"))
+        raise cdp.Falha(f"{nome}'s plot: {erradas} pixels differ from the amd64 surface, first {primeiro} "
+                        f"(saved in {pasta})")
+    print(f"refused letter's balloon: {balao}; the plot of 45, 20, 98: the amd64 surface "
+          f"(rows {topo}..{base - 1})")
 
 
 def main():
@@ -143,61 +209,7 @@ def main():
                 time.sleep(0.2)
         w.abre(navegador[-1])
         w.pede("POST", w.s("/window/rect"), {"width": 1200, "height": 800})
-        w.vai(srv.url + "index.html")
-        w.espera("window.kopla && (kopla.etapa === 'pronto' || kopla.etapa === 'falta')", 60, "the window")
-        if w.avalia("kopla.etapa") != "pronto":
-            raise cdp.Falha("WebKit: " + str(w.avalia("document.getElementById('falta').innerText")))
-        print("WebKit:", w.avalia("navigator.userAgent"), "| language", w.avalia("navigator.language"),
-              "| block", w.avalia("kopla.bloco"), "| desktop window", w.avalia("kopla.larga"))
-        # A warning: the fields empty.
-        w.clica("#grafico")
-        w.espera("document.getElementById('caixa').open", 5, "the warning")
-        texto = w.avalia("document.getElementById('caixa-texto').textContent")
-        if texto != t.FALTA_DADO:
-            raise cdp.Falha(f"the warning says {texto!r}")
-        w.teclas(ENTER)
-        w.espera("!document.getElementById('caixa').open && document.activeElement.id === 'angulo'", 5,
-                 "the warning closed, the focus on the angle")
-        print("warning:", texto, "then the focus on the angle")
-        # Typed: a refused letter first, then the launch.
-        w.teclas("4a5")
-        angulo = w.avalia("document.getElementById('angulo').value")
-        if angulo != "45":
-            raise cdp.Falha(f"4, a, 5 typed gave {angulo!r}")
-        balao = w.avalia("document.getElementById('balao-angulo').textContent")
-        w.digita("#velocidade", "20" + ENTER)
-        w.espera("kopla.lancamentoNaTela()", 10, "the launch")
-        # WebKit's element picture can hold tiles not painted yet: the same picture twice.
-        imagem = w.foto("#superficie")
-        for _ in range(20):
-            time.sleep(0.5)
-            outra = w.foto("#superficie")
-            if outra.pixels == imagem.pixels:
-                break
-            imagem = outra
-        bloco = w.avalia("kopla.bloco")
-        if (imagem.largura, imagem.altura) != (t.LARGURA * bloco, t.ALTURA * bloco):
-            raise cdp.Falha(f"the canvas' picture is {imagem.largura}x{imagem.altura}")
-        # The decimal mark is the browser language's (WebKitGTK's follows the system's locale).
-        ponto = w.avalia("(1.5).toLocaleString(navigator.language).includes('.')")
-        ref = t.le_ppm(os.path.join(args.referencias, "2.ppm" if ponto else "1.ppm"))
-        caixas = []
-        # The labels over the plot and the refused letter's balloon for its five seconds.
-        for rotulo in ("altura", "alcance", "balao-angulo"):
-            if w.avalia(f"document.getElementById('{rotulo}').hidden"):
-                continue
-            r = w.avalia(f"(() => {{ const a = document.getElementById('{rotulo}').getBoundingClientRect(), "
-                         "c = document.getElementById('superficie').getBoundingClientRect(); "
-                         "return [a.left - c.left - 1, a.top - c.top - 1, a.width + 2, a.height + 2]; })()")
-            caixas.append(r)
-        topo, base = (t.TOPO, t.BASE) if w.avalia("kopla.larga") else (0, t.ALTURA)
-        erradas, primeiro = t.compara_blocos(imagem, bloco, ref, topo, base, caixas)
-        if erradas:
-            imagem.grava(os.path.join(pasta, "webkit.png"))
-            raise cdp.Falha(f"WebKit's plot: {erradas} pixels differ from the amd64 surface, first {primeiro} "
-                            f"(saved in {pasta})")
-        print(f"refused letter's balloon: {balao}; the plot of 45, 20, 98: the amd64 surface "
-              f"(rows {topo}..{base - 1})")
+        roteiro(w, srv.url, args.referencias, pasta, "WebKit")
         print("PASS webkit")
         return 0
     except cdp.Falha as erro:
