@@ -1,5 +1,5 @@
 # Build for WebAssembly with Debian's emscripten, against the libraries scripts/sysroot-web.sh builds
-# (Qt, GMP, MPFR, GoogleTest); the programs run under node through scripts/node-web.sh. The
+# (GMP, MPFR, GoogleTest); the programs run under node through scripts/node-web.sh. The
 # libraries' prefix is KOPLA_PREFIXO_WEB (cache variable or environment), by default
 # build-sysroot-web, the clone's link into the libraries' cache. sysroot-web.sh also builds the
 # libraries with this file, while the prefix is still being made (KOPLA_PREFIXO_EM_OBRA set).
@@ -13,17 +13,16 @@ if(NOT KOPLA_PREFIXO)
   else()
     get_filename_component(KOPLA_PREFIXO "${CMAKE_CURRENT_LIST_DIR}/../build-sysroot-web" ABSOLUTE)
   endif()
-  if(NOT DEFINED ENV{KOPLA_PREFIXO_EM_OBRA} AND NOT EXISTS "${KOPLA_PREFIXO}/lib/cmake/Qt6/Qt6Config.cmake")
+  if(NOT DEFINED ENV{KOPLA_PREFIXO_EM_OBRA} AND NOT EXISTS "${KOPLA_PREFIXO}/lib/libmpfr.a")
     message(FATAL_ERROR "No web libraries at ${KOPLA_PREFIXO}: run scripts/sysroot-web.sh first")
   endif()
 endif()
 # try_compile projects read this file again without our cache.
 set(CMAKE_TRY_COMPILE_PLATFORM_VARIABLES KOPLA_PREFIXO)
 
-# The prefix's SDK layout (made by sysroot-web.sh): Qt's configuration looks for it in EMSDK, and
-# its compiler commands run Debian's emcc with the settings it needs.
-set(ENV{EMSDK} "${KOPLA_PREFIXO}/emsdk")
-set(_kopla_em "${KOPLA_PREFIXO}/emsdk/upstream/emscripten")
+# The prefix's compiler commands (made by sysroot-web.sh) run Debian's emcc with the settings it
+# needs.
+set(_kopla_em "${KOPLA_PREFIXO}/em")
 set(CMAKE_C_COMPILER "${_kopla_em}/emcc")
 set(CMAKE_CXX_COMPILER "${_kopla_em}/em++")
 set(CMAKE_AR "${_kopla_em}/emar" CACHE FILEPATH "")
@@ -35,15 +34,11 @@ set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/../scripts/node-web
 include(/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake)
 
 # Headers, libraries and CMake packages from emscripten's system root and the prefix; programs
-# (moc, rcc, the validators) from the host.
+# from the host.
 list(APPEND CMAKE_FIND_ROOT_PATH "${KOPLA_PREFIXO}")
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(ENV{PKG_CONFIG_LIBDIR} "${KOPLA_PREFIXO}/lib/pkgconfig")
 
-set(QT_HOST_PATH /usr)
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
-
-# C++ exceptions are caught (the program and the tests use them). Qt's link options turn catching
-# off for every program; the standard libraries come last on a link line, so this setting wins.
+# C++ exceptions are caught (the core and the tests use them).
 string(APPEND CMAKE_CXX_FLAGS_INIT " -fexceptions")
 set(CMAKE_CXX_STANDARD_LIBRARIES_INIT "-fexceptions -sDISABLE_EXCEPTION_CATCHING=0")

@@ -15,9 +15,6 @@
 #include "plataforma/Caixas.h"
 #include "plataforma/CaixasQt.h"
 #include "ui/Principal.h"
-#ifdef __EMSCRIPTEN__
-#include "inicio/Pagina.h"
-#endif
 
 int main(int argc, char* argv[]) {
     // Answered before Qt starts, which would otherwise take its own options from the line.
@@ -58,9 +55,6 @@ int main(int argc, char* argv[]) {
         QFileInfo(QString::fromLocal8Bit(argumentosQt[0])).completeBaseName().toStdString();
     try {
         ConfiguraAplicacao(app);
-#ifdef __EMSCRIPTEN__
-        LigaPagina(servicos);
-#endif
         const std::unique_ptr<TFormPrincipal> janela = CriaJanelaPrincipal(servicos);
         janela->show();
         app.exec();

@@ -9,7 +9,8 @@ campo_cmake() { sed -n "s/^set($1 \"\\(.*\\)\"[) ].*/\\1/p" CMakeLists.txt | hea
 versao=$(campo_cmake KOPLA_VERSAO_PRODUTO)
 pagina=$build/pagina
 command -v zip >/dev/null || { echo "zip is not installed (scripts/setup.sh web)" >&2; exit 1; }
-for f in index.html pagina.js pagina.css sw.js manifest.webmanifest kopla-tamanhos.js kopla.js.gz \
+for f in index.html pagina.js baixa.js atualizacao.js pagina.css sw.js manifest.webmanifest \
+         versao.json kopla-tamanhos.js kopla.js.gz \
          kopla.wasm.gz kopla.svg kopla-32.png; do
     [ -s "$pagina/$f" ] || { echo "No $pagina/$f: build the page first (make web)." >&2; exit 1; }
 done

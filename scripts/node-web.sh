@@ -6,8 +6,6 @@
 #
 # - emscripten's loader reads the .wasm with node's fetch when node has one (node 18 and later),
 #   which fails on a file path: fetch is turned off.
-# - The program draws with the faces in fontes-web/ of its build (the nearest folder above it
-#   that holds a CMakeCache.txt): Qt's font database reads QT_QPA_FONTDIR, unless it is set.
 # - A program that is not a .js (a script, a host tool) is run as it is.
 # - node is exec'd: nothing is left behind holding the caller's pipes.
 set -euo pipefail
@@ -21,11 +19,6 @@ case $programa in
   *) exec "$programa" "$@" ;;
 esac
 [ -f "$programa" ] || { echo "node-web.sh: no program $programa" >&2; exit 127; }
-if [ -z "${QT_QPA_FONTDIR:-}" ]; then
-  pasta=$(cd "$(dirname "$programa")" && pwd)
-  while [ "$pasta" != / ] && [ ! -f "$pasta/CMakeCache.txt" ]; do pasta=$(dirname "$pasta"); done
-  [ -d "$pasta/fontes-web" ] && export QT_QPA_FONTDIR=$pasta/fontes-web
-fi
 node=${KOPLA_NODE:-node}
 opcoes=()
 # --no-experimental-fetch exists only where fetch does.

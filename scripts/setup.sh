@@ -43,13 +43,25 @@ fi
 if [ "${1:-}" = web ]; then
   PACOTES+=(
     emscripten binaryen node-acorn patch perl xz-utils zip unzip brotli gzip
-    chromium python3-websocket
+    chromium python3-websocket webkit2gtk-driver xvfb firefox-esr
   )
 fi
 
 if [ "${1:-}" = debian13 ]; then
   PACOTES+=(debootstrap)
 fi
+
+# The page's tests and measurement take axe-core and Lighthouse from npm, into the libraries'
+# cache (tests/navegador finds them there); npm itself is Debian's where the machine has none.
+if [ "${1:-}" = web ] && ! command -v npm >/dev/null; then PACOTES+=(npm); fi
+npm_da_pagina() {
+  [ "${1:-}" = web ] || return 0
+  local pasta=${KOPLA_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/kopla}/npm-web
+  [ -f "$pasta/node_modules/axe-core/axe.min.js" ] && [ -x "$pasta/node_modules/.bin/lighthouse" ] && return 0
+  echo "npm: axe-core and lighthouse into $pasta"
+  npm install --no-audit --no-fund --silent --prefix "$pasta" axe-core@4.10.2 lighthouse@12.2.3 ||
+    echo "npm: axe-core and lighthouse could not be installed; the page's accessibility test skips" >&2
+}
 
 if [ $lista = 1 ]; then
   printf '%s\n' "${PACOTES[@]}"
@@ -63,7 +75,7 @@ for p in "${PACOTES[@]}"; do
   fi
 done
 
-[ ${#faltam[@]} -eq 0 ] && exit 0
+[ ${#faltam[@]} -eq 0 ] && { npm_da_pagina "${1:-}"; exit 0; }
 
 if [ "$(id -u)" -ne 0 ]; then
   echo "Missing Debian packages: ${faltam[*]}" >&2
@@ -83,3 +95,4 @@ for p in "${faltam[@]}"; do
   fi
 done
 apt-get install -y -qq --no-install-recommends "${faltam[@]}"
+npm_da_pagina "${1:-}"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the WebAssembly libraries of the web build from Debian's own source packages: Qt's qtbase,
-# GMP and MPFR (fetched with apt-get source, from the mirror the machine's apt is set up with), and
-# GoogleTest from /usr/src/googletest, all with Debian's emscripten and cmake/wasm32-emscripten.cmake.
+# Builds the WebAssembly libraries of the web build from Debian's own source packages: GMP and MPFR
+# (fetched with apt-get source, from the mirror the machine's apt is set up with) and GoogleTest
+# from /usr/src/googletest, all with Debian's emscripten and cmake/wasm32-emscripten.cmake. No Qt:
+# in a browser the page is HTML over the Qt-free session core (web/modulo/).
 #
 # Usage: sysroot-web.sh
 # The libraries go to the cache (scripts/cache-bibliotecas.sh) as web-KEY, the KEY made of the
@@ -11,17 +12,15 @@
 # Our mends of the sources are scripts/patches-web/<source package>/NN-name.patch, each with its
 # reason in its first line.
 #
-# The entry also holds emsdk/, the layout of an Emscripten SDK that Qt looks for (EMSDK), made of
-# Debian's emscripten: its compiler commands there run Debian's emcc with the machine's Python and
-# find Debian's node modules whatever node is first on the PATH.
+# The entry also holds em/, the compiler commands the toolchain file names: they run Debian's emcc
+# with the machine's Python and find Debian's node modules whatever node is first on the PATH.
 set -euo pipefail
 
 raiz=$(cd "$(dirname "$0")/.." && pwd)
 remendos=$raiz/scripts/patches-web
 toolchain=$raiz/cmake/wasm32-emscripten.cmake
 JOBS=${JOBS:-$(nproc)}
-FONTES=(qt6-base gmp mpfr4)
-
+FONTES=(gmp mpfr4)
 bash "$raiz/scripts/setup.sh" web
 # shellcheck source=cache-bibliotecas.sh
 . "$raiz/scripts/cache-bibliotecas.sh"
@@ -52,20 +51,10 @@ destino=$obra/destino
 em_obra=$destino$prefixo
 export KOPLA_PREFIXO_EM_OBRA=$em_obra
 
-# The SDK layout: .emscripten names the compiler's folder (Qt reads EMSCRIPTEN_ROOT from it and
-# runs emcc there), upstream/emscripten holds Debian's emscripten and our compiler commands.
-emsdk=$em_obra/emsdk
-em=$emsdk/upstream/emscripten
+# The compiler commands, in em/ of the entry.
+em=$em_obra/em
 mkdir -p "$em"
-for f in /usr/share/emscripten/* /usr/share/emscripten/.emscripten; do ln -s "$f" "$em/"; done
-cat >"$emsdk/.emscripten" <<'EOF'
-# Qt's layout of an Emscripten SDK, over Debian's emscripten (/usr/share/emscripten).
-EMSCRIPTEN_ROOT = 'upstream/emscripten'
-LLVM_ROOT = '/usr/bin'
-BINARYEN_ROOT = '/usr'
-NODE_JS = '/usr/bin/node'
-EOF
-for c in emcc em++ emar emranlib em-config emconfigure emmake emcmake; do
+for c in emcc em++ emar emranlib emconfigure emmake; do
   cat >"$em/$c" <<EOF
 #!/bin/sh
 # Debian's $c with the machine's own Python (not whichever python3 is first on the PATH) and
@@ -76,7 +65,6 @@ exec /usr/bin/python3 /usr/share/emscripten/$c.py "\$@"
 EOF
   chmod +x "$em/$c"
 done
-export EMSDK=$emsdk
 
 for d in "${dscs[@]}"; do
   pacote=${d%%_*}
@@ -89,7 +77,8 @@ done
 
 # GMP and MPFR as static libraries. GMP has no assembly for WebAssembly: its generic C code, with
 # 32-bit limbs; its helper programs are built for this machine.
-export CC=$em/emcc CXX=$em/em++ AR=$em/emar RANLIB=$em/emranlib CC_FOR_BUILD=gcc
+# Built for size (-Oz): the page downloads them; the results are the same at any level.
+export CC=$em/emcc CXX=$em/em++ AR=$em/emar RANLIB=$em/emranlib CC_FOR_BUILD=gcc CFLAGS=-Oz
 t0=$(date +%s)
 (cd "$obra/gmp" && ./configure -q --host=none --build=x86_64-pc-linux-gnu --disable-assembly \
   --prefix="$prefixo" --enable-static --disable-shared \
@@ -99,7 +88,7 @@ t0=$(date +%s)
   --prefix="$prefixo" --enable-static --disable-shared --with-gmp="$em_obra" \
   && make -s -j"$JOBS" && make -s install DESTDIR="$destino") >"$obra/mpfr.log" 2>&1 ||
   { tail -40 "$obra/mpfr.log"; exit 1; }
-unset CC CXX AR RANLIB CC_FOR_BUILD
+unset CC CXX AR RANLIB CC_FOR_BUILD CFLAGS
 echo "GMP and MPFR: $(($(date +%s) - t0)) s"
 
 # No threads in the program: GoogleTest without them.
@@ -108,29 +97,6 @@ cmake -S /usr/src/googletest -B "$obra/googletest" -G Ninja -Wno-dev --log-level
   -DBUILD_GMOCK=ON -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=ON
 cmake --build "$obra/googletest" -j "$JOBS" >/dev/null
 DESTDIR=$destino cmake --install "$obra/googletest" >/dev/null
-
-# qtbase, static: only Core, Gui, Widgets, OpenGL (the wasm platform draws through WebGL) and Test,
-# the wasm and offscreen platforms (offscreen runs the tests under node). Qt turns precompiled
-# headers off for WebAssembly; on, they halve the build.
-desligados=(
-  sql network dbus vulkan printsupport concurrent xml tabletevent thread
-  jpeg gif zstd icu glib pkg_config androiddeployqt
-)
-embutidos=(zlib png pcre2 harfbuzz freetype doubleconversion)
-opcoes=()
-for f in "${desligados[@]}"; do opcoes+=("-DFEATURE_$f=OFF"); done
-for f in "${embutidos[@]}"; do opcoes+=("-DFEATURE_system_$f=OFF"); done
-t0=$(date +%s)
-cmake -S "$obra/qt6-base" -B "$obra/qt" -G Ninja -Wno-dev --log-level=WARNING \
-  -DQT_QMAKE_TARGET_MKSPEC=wasm-emscripten \
-  -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefixo" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DBUILD_SHARED_LIBS=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_EXAMPLES=OFF \
-  -DBUILD_WITH_PCH=ON -DFEATURE_precompile_header=ON \
-  -DFEATURE_freetype=ON "${opcoes[@]}" >"$obra/qt-configure.log" 2>&1 || { tail -60 "$obra/qt-configure.log"; exit 1; }
-cmake --build "$obra/qt" -j "$JOBS" >"$obra/qt-build.log" 2>&1 || { grep -m20 -B2 -A10 'error' "$obra/qt-build.log"; exit 1; }
-DESTDIR=$destino cmake --install "$obra/qt" >/dev/null
-echo "qtbase: $(($(date +%s) - t0)) s"
 
 cache_publica web "$chave" "$em_obra" $(($(date +%s) - inicio))
 rm -rf "$obra"

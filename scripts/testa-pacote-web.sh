@@ -25,7 +25,7 @@ termina() {
 trap termina EXIT
 unzip -q "$zip" -d "$trabalho/escola" || falha "unzip $zip"
 pasta=$trabalho/escola/$nome
-esperados="index.html kopla-32.png kopla-tamanhos.js kopla.js.gz kopla.svg kopla.wasm.gz manifest.webmanifest pagina.css pagina.js sw.js"
+esperados="atualizacao.js baixa.js index.html kopla-32.png kopla-tamanhos.js kopla.js.gz kopla.svg kopla.wasm.gz manifest.webmanifest pagina.css pagina.js sw.js versao.json"
 obtidos=$(cd "$pasta" && find . -type f | sed 's|^\./||' | LC_ALL=C sort | tr '\n' ' ' | sed 's/ $//')
 [ "$obtidos" = "$esperados" ] || falha "the package holds: $obtidos; expected: $esperados"
 # No resource from another site: the folder alone is the whole page.

@@ -1,14 +1,13 @@
 # Copies the page into DESTINO: the files of web/ (ARQUIVOS), the program (PROGRAMA.js and
 # PROGRAMA.wasm, compressed with GZIP as kopla.js.gz and kopla.wasm.gz: the page decompresses them,
-# so that any server sends a third of their size), the icons, and kopla-tamanhos.js, the sizes for
-# the progress bar.
+# so that any server sends a third of their size), the icons, kopla-tamanhos.js, the sizes for
+# the progress bar, and last versao.json, the list of whatever files the folder then holds.
 file(MAKE_DIRECTORY ${DESTINO})
-# The cache's name changes with every build of the program, not only with the version.
-file(MD5 ${PROGRAMA}.wasm _resumo)
-string(SUBSTRING ${_resumo} 0 12 _resumo)
-set(KOPLA_VERSAO_PAGINA "${VERSAO}-${_resumo}")
 set(KOPLA_NOME_EXIBIDO_PAGINA "${NOME_EXIBIDO}")
 set(KOPLA_NOME_CURTO "${NOME_CURTO}")
+# The About dialog's author in capitals, as the desktop's shows it.
+string(TOUPPER "${AUTOR}" KOPLA_AUTOR_MAIUSCULO)
+set(KOPLA_CONTATO "${CONTATO}")
 foreach(_arquivo ${ARQUIVOS})
   configure_file(${ORIGEM}/${_arquivo} ${DESTINO}/${_arquivo} @ONLY)
 endforeach()
@@ -38,3 +37,6 @@ file(WRITE ${DESTINO}/kopla-tamanhos.js
      "// counted where the server has the browser decompress them.\n"
      "window.KOPLA_TAMANHOS = {${_enviados}};\n"
      "window.KOPLA_TAMANHOS_DESCOMPRIMIDOS = {${_proprios}};\n")
+
+set(PASTA ${DESTINO})
+include(${ORIGEM}/ListaDaVersao.cmake)

@@ -1,8 +1,10 @@
-// The page around the program: loads kopla.js.gz and kopla.wasm.gz (the program compressed, so that
-// any server sends a third of its size) with a progress bar, starts the
-// program in the #tela container, and offers the program what it asks of the page (the
-// functions Module.kopla*: the browser window's room, the window's size, the announcements for a
-// screen reader, the copy of the picture and its download, the end of the program).
+// The page: the program's window as HTML controls over the launch session, which runs in a small
+// WebAssembly module (kopla.js and kopla.wasm, sent gzip-compressed). The page loads the module
+// with a progress bar, offers the session every key, commit, paste and drop before it enters a
+// field, carries out its answers, shows its warnings in dialogs and paints its plot surface in a
+// canvas, each plot pixel a whole block of device pixels. Every word of a launch (warnings,
+// balloons, labels, panels, the plot's text alternative, the copy's line) is the session's; the
+// page has only its own captions.
 'use strict';
 
 (function () {
@@ -12,30 +14,43 @@
   const barra = $('barra');
   const bytes = $('bytes');
   const falta = $('falta');
-  const tela = $('tela');
+  const janela = $('janela');
   const fim = $('fim');
   const anuncio = $('anuncio');
   const copia = $('copia');
   const copiaTexto = $('copia-texto');
+  const canvas = $('superficie');
+  const menu = $('menu');
+  const campos = [$('angulo'), $('velocidade'), $('gravidade')];
+  const baloes = [$('balao-angulo'), $('balao-velocidade'), $('balao-gravidade')];
+  const botoes = { grafico: $('grafico'), limpar: $('limpar'), sobre: $('sobre'), sair: $('sair') };
   const tamanhos = window.KOPLA_TAMANHOS || {};
-  const descomprimidos = window.KOPLA_TAMANHOS_DESCOMPRIMIDOS || {};
+  const LARGURA = 632;
+  const ALTURA = 433;
+  const projetor = new URLSearchParams(location.search).has('projetor');
+  // The stacked window's widest plot, in CSS pixels: a tablet's or a touch laptop's.
+  const MAIS_LARGA = 1280;
 
-  // What the tests and the start-time measurement read.
+  // What the tests, the start-time measurement and the update notice read.
   const estado = (window.kopla = {
     etapa: 'carregando',
     inicio: performance.now(),
     desenhada: null, // ms after navigation at which the window was first drawn
-    status: null, // the program's exit status, once it has ended
+    status: null, // 0 once the user has left with Sair
     copias: [], // the outcome of each copy: 'copiada', or the browser's refusal
     erro: null,
-    zoomMudou: false, // the browser's zoom changed after the start (the page's notice)
+    bloco: null, // device pixels a plot pixel takes, each way
+    larga: null, // the window as on the desktop (true) or stacked for a narrow screen (false)
+    versao: null, // the release the page runs (versao.json's version)
     // Each .gz file: decompressed 'na página', or 'pelo navegador' (the server sent it gzip-encoded).
     descompressao: {},
+    // Whether a launch is on the screen (an update would lose it).
+    lancamentoNaTela: () => !!(vista && vista.bloqueada),
   });
 
   function mostraFalta(paragrafos) {
     carregando.hidden = true;
-    tela.hidden = true;
+    janela.hidden = true;
     falta.replaceChildren(
       ...paragrafos.map((texto) => {
         const p = document.createElement('p');
@@ -47,7 +62,7 @@
     estado.etapa = 'falta';
   }
 
-  // Qt draws with WebGL; the program is WebAssembly, and comes gzip-compressed.
+  // The module is WebAssembly and comes gzip-compressed.
   function faltaNoNavegador() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function')
       return 'WebAssembly';
@@ -56,19 +71,12 @@
     } catch (e) {
       return 'DecompressionStream';
     }
-    try {
-      const c = document.createElement('canvas');
-      if (!(window.WebGLRenderingContext && (c.getContext('webgl') || c.getContext('experimental-webgl'))))
-        return 'WebGL';
-    } catch (e) {
-      return 'WebGL';
-    }
     return null;
   }
 
-  const mb = (n) => (n / 1e6).toLocaleString('pt-BR', { minimumFractionDigits: 1, maximumFractionDigits: 1 });
+  // --- Loading --------------------------------------------------------------------------------
 
-  // The bytes received of each file, summed for the bar.
+  const kb = (n) => Math.round(n / 1000).toLocaleString('pt-BR');
   const recebidos = {};
   function progresso(nome, n) {
     recebidos[nome] = n;
@@ -77,88 +85,149 @@
     if (total > 0) {
       barra.max = total;
       barra.value = Math.min(soma, total);
-      bytes.textContent = `${mb(soma)} MB de ${mb(total)} MB recebidos`;
+      bytes.textContent = `${kb(soma)} kB de ${kb(total)} kB recebidos`;
     } else {
       barra.removeAttribute('value');
-      bytes.textContent = `${mb(soma)} MB recebidos`;
+      bytes.textContent = `${kb(soma)} kB recebidos`;
     }
   }
 
-  // A file of the page, compressed beforehand (NOME.gz), as it is decompressed while it arrives;
-  // the bar counts the bytes received. A server that sends a .gz with Content-Encoding: gzip has
-  // the browser decompress it already: gzip's first bytes (1f 8b) tell.
+  // A file of the page, compressed beforehand (NOME.gz), whole and checked against the release's
+  // list (baixa.js: the bar counts the bytes as they arrive; a stall or a cut is told, and
+  // resumed). A server that sends a .gz with Content-Encoding: gzip has the browser decompress it
+  // already: gzip's first bytes (1f 8b) tell.
+  let versao = null; // the release's list (versao.json)
+  const rede = KoplaBaixa.perguntaNa($('rede'));
   async function busca(nome, tipo) {
     const arquivo = `${nome}.gz`;
-    const resposta = await fetch(arquivo);
-    if (!resposta.ok) throw new Error(`${arquivo}: ${resposta.status} ${resposta.statusText}`);
-    const leitor = resposta.body.getReader();
-    let inicio = new Uint8Array(0);
-    while (inicio.length < 2) {
-      const { done, value } = await leitor.read();
-      if (done) break;
-      const junto = new Uint8Array(inicio.length + value.length);
-      junto.set(inicio);
-      junto.set(value, inicio.length);
-      inicio = junto;
-    }
-    const gzip = inicio[0] === 0x1f && inicio[1] === 0x8b;
-    // Decompressed by the browser, the bytes counted are the file's own.
-    if (!gzip && descomprimidos[arquivo]) tamanhos[arquivo] = descomprimidos[arquivo];
-    estado.descompressao[arquivo] = gzip ? 'na página' : 'pelo navegador';
-    let n = 0;
-    const conta = (pedaco) => {
-      n += pedaco.byteLength;
-      progresso(arquivo, n);
-    };
-    conta(inicio);
-    const corpo = new ReadableStream({
-      start(controle) {
-        if (inicio.length) controle.enqueue(inicio);
-      },
-      async pull(controle) {
-        const { done, value } = await leitor.read();
-        if (done) {
-          controle.close();
-          return;
-        }
-        conta(value);
-        controle.enqueue(value);
-      },
-      cancel(motivo) {
-        return leitor.cancel(motivo);
+    const { dados } = await KoplaBaixa.arquivo(arquivo, versao, {
+      ...rede,
+      aoProgresso: (n, recebidos, esperado) => {
+        tamanhos[n] = esperado;
+        progresso(n, recebidos);
       },
     });
+    const gzip = dados[0] === 0x1f && dados[1] === 0x8b;
+    estado.descompressao[arquivo] = gzip ? 'na página' : 'pelo navegador';
+    const corpo = new Response(dados).body;
     return new Response(gzip ? corpo.pipeThrough(new DecompressionStream('gzip')) : corpo,
       { headers: { 'Content-Type': tipo } });
   }
 
   async function compila(resposta) {
-    // Compiled while it arrives; a browser without compileStreaming, once whole.
     if (WebAssembly.compileStreaming) return WebAssembly.compileStreaming(resposta);
     return WebAssembly.compile(await resposta.arrayBuffer());
   }
 
-  // --- What the program asks of the page ---------------------------------------------------
+  // --- The session in the module ----------------------------------------------------------------
 
-  // The room the window may take: the browser window's inner size below the title line.
-  function areaUtil() {
-    const cabecalho = document.querySelector('header');
-    const largura = document.documentElement.clientWidth;
-    const altura = window.innerHeight - (cabecalho ? cabecalho.offsetHeight : 0);
-    return [largura, altura];
+  let M = null; // the module
+  let vista = null; // what the window shows, as the session's last answer said
+
+  // A C string in the module's memory for the length of a call.
+  function comTextos(textos, chamada) {
+    const ponteiros = textos.map((t) => {
+      const n = M.lengthBytesUTF8(t) + 1;
+      const p = M._malloc(n);
+      M.stringToUTF8(t, p, n);
+      return p;
+    });
+    try {
+      return chamada(...ponteiros);
+    } finally {
+      ponteiros.forEach((p) => M._free(p));
+    }
   }
 
-  // The window's size in CSS pixels (632 × 433 times the projector's factor).
-  function tamanhoDaJanela(largura, altura) {
-    tela.style.width = `${largura}px`;
-    tela.style.height = `${altura}px`;
-    // Qt's canvas, made by now, is an unnamed editable element to a screen reader: it is named for
-    // what it is to one, a picture without text, before the window takes the focus.
-    const canvas = tela.querySelector('canvas');
-    if (canvas) {
-      canvas.setAttribute('role', 'img');
-      canvas.setAttribute('aria-label', ROTULO_DA_JANELA);
+  const resposta = (ponteiro) => {
+    const d = JSON.parse(M.UTF8ToString(ponteiro));
+    vista = d.vista;
+    return d;
+  };
+
+  const sessao = {
+    inicia: (s) => comTextos([s.decimal, s.milhar], M._kopla_inicia),
+    vista: () => resposta(M._kopla_vista()),
+    grafico: () => resposta(M._kopla_grafico()),
+    limpa: () => resposta(M._kopla_limpa()),
+    oferece: (campo, antes, selecionado, depois, texto, oferta) =>
+      resposta(
+        comTextos([antes, selecionado, depois, texto], (a, s, d, t) =>
+          M._kopla_oferece(campo, a, s, d, t, oferta)
+        )
+      ),
+    mudaTexto: (campo, texto) => resposta(comTextos([texto], (t) => M._kopla_muda_texto(campo, t))),
+    passo: (p) => resposta(M._kopla_passo(p)),
+    saiDaGravidade: () => resposta(M._kopla_sai_da_gravidade()),
+    linha: () => M.UTF8ToString(M._kopla_linha()),
+  };
+
+  // The browser language's decimal and thousands separators, as the desktop takes the system's.
+  function separadores() {
+    const idioma = (navigator.languages && navigator.languages[0]) || navigator.language || 'pt-BR';
+    let decimal = ',';
+    let milhar = '.';
+    try {
+      for (const parte of new Intl.NumberFormat(idioma).formatToParts(1234567.5)) {
+        if (parte.type === 'decimal') decimal = parte.value;
+        if (parte.type === 'group') milhar = parte.value;
+      }
+    } catch (e) {
+      // An unknown language keeps the Portuguese ones.
     }
+    return { decimal, milhar };
+  }
+
+  // --- What the window shows --------------------------------------------------------------------
+
+  const contexto = canvas.getContext('2d', { willReadFrequently: true });
+  function pinta() {
+    const p = M._kopla_superficie();
+    const dados = new ImageData(new Uint8ClampedArray(M.HEAPU8.subarray(p, p + LARGURA * ALTURA * 4)), LARGURA, ALTURA);
+    contexto.putImageData(dados, 0, 0);
+  }
+
+  function poeRotulo(elemento, rotulo) {
+    elemento.textContent = rotulo.texto;
+    elemento.style.setProperty('--x', rotulo.x);
+    elemento.style.setProperty('--y', rotulo.y);
+    elemento.hidden = !rotulo.visivel;
+  }
+
+  function aplica() {
+    const v = vista;
+    campos.forEach((campo, i) => {
+      if (campo.value !== v.campos[i]) campo.value = v.campos[i];
+      campo.disabled = v.bloqueada;
+    });
+    const g = campos[2];
+    if (/^\d+$/.test(g.value)) g.setAttribute('aria-valuenow', g.value);
+    else g.removeAttribute('aria-valuenow');
+    g.setAttribute('aria-valuetext', g.value);
+    $('sobe').disabled = !v.podeSubir;
+    $('desce').disabled = !v.podeDescer;
+    botoes.grafico.disabled = v.bloqueada;
+    botoes.limpar.disabled = !v.bloqueada;
+    poeRotulo($('altura'), v.altura);
+    poeRotulo($('alcance'), v.alcance);
+    const status = $('status');
+    if (status.children.length !== v.paineis.length) {
+      status.replaceChildren(...v.paineis.map(() => document.createElement('span')));
+    }
+    v.paineis.forEach((texto, i) => {
+      status.children[i].textContent = texto;
+    });
+    // Stacked, the status bar's texts are a list under the plot, while a launch is shown.
+    $('resultados').hidden = !v.bloqueada;
+    $('resultados').replaceChildren(
+      ...v.barra.map((texto) => {
+        const li = document.createElement('li');
+        li.textContent = texto;
+        return li;
+      })
+    );
+    canvas.setAttribute('aria-label', v.nome);
+    $('descricao').textContent = v.descricao;
   }
 
   // A polite live region announces a change; the same text twice is a change only if the region
@@ -172,40 +241,278 @@
     }, 100);
   }
 
-  function terminou(status) {
-    estado.status = status;
+  // A refusal's balloon, under its field, for five seconds, and the field's mark until the user
+  // edits it again.
+  let relogioDoBalao = null;
+  function mostraBalao(i, texto) {
+    baloes.forEach((b) => (b.hidden = true));
+    clearTimeout(relogioDoBalao);
+    baloes[i].textContent = texto;
+    baloes[i].hidden = false;
+    campos[i].classList.add('recusado');
+    anuncia(texto);
+    relogioDoBalao = setTimeout(() => {
+      baloes[i].hidden = true;
+    }, 5000);
+  }
+
+  // --- The layout: whole blocks of device pixels ------------------------------------------------
+
+  // The window as on the desktop when it fits at the size of the desktop's (at least three
+  // quarters of it, on a screen scaled by a fraction) or, with ?projetor, as large as fits, and
+  // a mouse points; otherwise (a narrow screen, a finger) the fields and buttons stack above the
+  // plot, which takes the width.
+  const dedo = window.matchMedia('(pointer: coarse)');
+  function dispoe() {
+    const razao = window.devicePixelRatio || 1;
+    const cabecalho = document.querySelector('header');
+    const largura = document.documentElement.clientWidth;
+    const altura = window.innerHeight - (cabecalho ? cabecalho.offsetHeight : 0);
+    let bloco = Math.floor(Math.min(((largura - 16) * razao) / LARGURA, ((altura - 8) * razao) / ALTURA));
+    if (!projetor) bloco = Math.min(bloco, Math.max(1, Math.round(razao)));
+    const larga = bloco >= 1 && bloco / razao >= 0.75 && (projetor || !dedo.matches);
+    if (!larga) {
+      // As wide as the screen, and no taller than it while a block can be a pixel.
+      const pela = Math.floor((Math.min(largura - 16, MAIS_LARGA) * razao) / LARGURA);
+      bloco = pela < 1 ? 0 : Math.max(1, Math.min(pela, Math.floor(((altura - 8) * razao) / ALTURA)));
+    }
+    // Below one device pixel a plot pixel (an old narrow screen), the canvas takes the width.
+    const escala = bloco >= 1 ? bloco / razao : Math.min(largura - 16, MAIS_LARGA) / LARGURA;
+    estado.bloco = bloco >= 1 ? bloco : null;
+    estado.larga = larga;
+    janela.classList.toggle('larga', larga);
+    janela.classList.toggle('estreita', !larga);
+    janela.style.setProperty('--s', escala);
+    canvas.style.width = `${LARGURA * escala}px`;
+    canvas.style.height = `${ALTURA * escala}px`;
+    // The canvas starts on a device pixel: else every block would straddle two.
+    canvas.style.transform = '';
+    if (!janela.hidden) {
+      const r = canvas.getBoundingClientRect();
+      const dx = (((r.left + window.scrollX) * razao) % 1) / razao;
+      const dy = (((r.top + window.scrollY) * razao) % 1) / razao;
+      if (dx || dy) canvas.style.transform = `translate(${-dx}px, ${-dy}px)`;
+    }
+  }
+
+  // --- Input: every character is offered to the session first -----------------------------------
+
+  const TECLA = 0;
+  const COMPOSICAO = 1;
+  const COLAGEM = 2;
+  let proprio = false; // the page itself is putting text into a field
+  let composicao = null; // the field as it stood when a composition started
+
+  function trecho(campo) {
+    const t = campo.value;
+    const i = campo.selectionStart ?? t.length;
+    const f = campo.selectionEnd ?? i;
+    return [t.slice(0, i), t.slice(i, f), t.slice(f)];
+  }
+
+  // What the session lets in goes in the selection's place, as typing would put it (undo sees it).
+  function insere(campo, texto) {
+    proprio = true;
+    try {
+      if (document.activeElement !== campo) campo.focus();
+      if (!document.execCommand('insertText', false, texto)) {
+        const i = campo.selectionStart;
+        campo.setRangeText(texto, i, campo.selectionEnd, 'end');
+      }
+    } finally {
+      proprio = false;
+    }
+  }
+
+  function oferece(i, texto, oferta) {
+    const campo = campos[i];
+    const [antes, selecionado, depois] = trecho(campo);
+    const d = sessao.oferece(i, antes, selecionado, depois, texto, oferta);
+    if (d.tipo === 'Ignorado') return;
+    if (d.inserido) {
+      insere(campo, d.inserido);
+      sessao.mudaTexto(i, campo.value);
+    }
+    if (d.tipo === 'Recusado') mostraBalao(i, d.balao);
+    else campo.classList.remove('recusado');
+    aplica();
+  }
+
+  const textoDe = (transferencia) => (transferencia ? transferencia.getData('text/plain') : '');
+
+  campos.forEach((campo, i) => {
+    campo.addEventListener('beforeinput', (e) => {
+      if (proprio || e.inputType === 'insertCompositionText' || !e.inputType.startsWith('insert')) return;
+      e.preventDefault();
+      if (e.inputType === 'insertLineBreak' || e.inputType === 'insertParagraph') return;
+      const colagem = /^insertFrom(Paste|Drop|PasteAsQuotation|Yank)$/.test(e.inputType);
+      const texto = e.data ?? textoDe(e.dataTransfer);
+      if (!texto) return;
+      const oferta = colagem ? COLAGEM : e.inputType === 'insertText' && [...texto].length === 1 ? TECLA : COMPOSICAO;
+      oferece(i, texto, oferta);
+    });
+    // A deletion, a cut, an undo: the field's new text.
+    campo.addEventListener('input', (e) => {
+      if (proprio || composicao || e.isComposing) return;
+      sessao.mudaTexto(i, campo.value);
+      campo.classList.remove('recusado');
+      aplica();
+    });
+    campo.addEventListener('paste', (e) => {
+      e.preventDefault();
+      oferece(i, textoDe(e.clipboardData), COLAGEM);
+    });
+    campo.addEventListener('drop', (e) => {
+      e.preventDefault();
+      campo.focus();
+      oferece(i, textoDe(e.dataTransfer), COLAGEM);
+    });
+    // An input method's or an on-screen keyboard's composition shows in the field while it runs;
+    // its commit is offered as one, in the field as it stood before.
+    campo.addEventListener('compositionstart', () => {
+      composicao = { valor: campo.value, inicio: campo.selectionStart, fim: campo.selectionEnd };
+    });
+    campo.addEventListener('compositionend', (e) => {
+      const antes = composicao;
+      composicao = null;
+      if (!antes) return;
+      proprio = true;
+      campo.value = antes.valor;
+      campo.setSelectionRange(antes.inicio, antes.fim);
+      proprio = false;
+      if (e.data) oferece(i, e.data, COMPOSICAO);
+    });
+    campo.addEventListener('keydown', (e) => {
+      const modificada = e.ctrlKey || e.altKey || e.metaKey;
+      if (e.key === 'Enter' && !modificada && !e.shiftKey && !e.isComposing) {
+        // Gráfico is the window's default button.
+        e.preventDefault();
+        if (!botoes.grafico.disabled) grafico();
+      } else if (i < 2 && e.code === 'NumpadDecimal' && !modificada && e.key.length === 1) {
+        // As in spreadsheets, the keypad's decimal key types the language's separator.
+        e.preventDefault();
+        oferece(i, sessao.separadores.decimal, TECLA);
+      } else if (i === 2 && (e.key === 'ArrowUp' || e.key === 'ArrowDown') && !modificada) {
+        e.preventDefault();
+        passo(e.key === 'ArrowUp' ? 1 : -1);
+      }
+    });
+  });
+  campos[2].addEventListener('blur', () => {
+    if (!M || vista.bloqueada) return;
+    sessao.saiDaGravidade();
+    aplica();
+  });
+
+  function passo(p) {
+    const d = sessao.passo(p);
+    if (d.tipo === 'Aceito') campos[2].classList.remove('recusado');
+    aplica();
+  }
+  // The arrows keep the focus where it is (the field, on a phone its keyboard).
+  for (const [id, p] of [['sobe', 1], ['desce', -1]]) {
+    $(id).addEventListener('pointerdown', (e) => e.preventDefault());
+    $(id).addEventListener('click', () => passo(p));
+  }
+
+  // --- The commands --------------------------------------------------------------------------
+
+  const caixa = $('caixa');
+  let campoAMendar = null;
+  function mostraCaixa(c, campo) {
+    $('caixa-titulo').textContent = c.titulo;
+    $('caixa-texto').textContent = c.texto;
+    $('caixa-icone').textContent = c.erro ? '✖' : '⚠';
+    caixa.classList.toggle('erro', c.erro);
+    campoAMendar = campo;
+    caixa.showModal();
+    $('caixa-ok').focus();
+  }
+  // After a warning the focus goes to the field to mend.
+  caixa.addEventListener('close', () => {
+    if (campoAMendar === null) return;
+    const campo = campos[campoAMendar];
+    campoAMendar = null;
+    campo.focus();
+    campo.select();
+  });
+
+  function grafico() {
+    const d = sessao.grafico();
+    aplica();
+    if (d.caixa) {
+      mostraCaixa(d.caixa, d.campo);
+      return;
+    }
+    if (d.tipo !== 'Desenhado') return;
+    pinta();
+    anuncia(`${vista.nome}. ${vista.descricao}`);
+    botoes.limpar.focus();
+  }
+
+  function limpa() {
+    const d = sessao.limpa();
+    aplica();
+    if (d.tipo !== 'Apagado') return;
+    pinta();
+    fechaMenu();
+    anuncia(`${vista.nome}. ${vista.descricao}`);
+    campos[0].focus();
+  }
+
+  function sai() {
+    estado.status = 0;
     estado.etapa = 'terminado';
-    tela.hidden = true;
+    janela.hidden = true;
     copia.hidden = true;
     fim.hidden = false;
   }
 
-  // Offline after the first visit: the service worker keeps every file of the page. Registered
-  // once the window is drawn, where the program runs: its install fetches every file again, and
-  // would otherwise share the first download's bandwidth.
-  function registraServiceWorker() {
-    if ('serviceWorker' in navigator && location.protocol !== 'file:')
-      navigator.serviceWorker.register('sw.js').catch((erro) => console.warn('service worker:', erro));
-  }
+  botoes.grafico.addEventListener('click', grafico);
+  botoes.limpar.addEventListener('click', limpa);
+  botoes.sair.addEventListener('click', sai);
+  botoes.sobre.addEventListener('click', () => {
+    $('dialogo-sobre').showModal();
+    $('fechar-sobre').focus();
+  });
+  // The desktop's access keys: Alt+G, Alt+L, Alt+S anywhere in the window (a page's accesskey
+  // differs by browser); while a button has the focus, the letter alone.
+  const acessos = { g: botoes.grafico, l: botoes.limpar, s: botoes.sair };
+  document.addEventListener('keydown', (e) => {
+    if (!M || estado.etapa !== 'pronto' || e.ctrlKey || e.metaKey || e.isComposing) return;
+    if (document.querySelector('dialog[open]')) return;
+    const noBotao = Object.values(botoes).includes(document.activeElement);
+    if (!(e.altKey || (noBotao && !e.shiftKey))) return;
+    const alvo = acessos[e.key.toLowerCase()] || (e.altKey && acessos[(e.code || '').replace('Key', '').toLowerCase()]);
+    if (!alvo) return;
+    e.preventDefault();
+    if (!alvo.disabled) alvo.click();
+  });
 
-  function janelaDesenhada() {
-    if (estado.desenhada !== null) return;
-    // The frame after the next one: the canvas holds the window by then.
-    requestAnimationFrame(() =>
-      requestAnimationFrame(() => {
-        estado.desenhada = performance.now();
-        estado.etapa = 'pronto';
+  // --- The copy of the picture ---------------------------------------------------------------
 
-        registraServiceWorker();
-        vigiaOZoom();
-      })
-    );
-  }
-
-  const ROTULO_DA_JANELA = 'Janela do KOPLA – Balistrel: um desenho, sem texto para o leitor de tela. ' +
-    'Os resultados de cada lançamento são anunciados.';
   const NOME_DA_IMAGEM = 'kopla-grafico.png';
   let ultimaImagem = null;
+
+  // The surface with the labels drawn on it, as the desktop copies it.
+  function imagem() {
+    const c = document.createElement('canvas');
+    c.width = LARGURA;
+    c.height = ALTURA;
+    const g = c.getContext('2d');
+    g.drawImage(canvas, 0, 0);
+    g.font = 'bold 13px "Liberation Sans", Arial, sans-serif';
+    g.textBaseline = 'top';
+    for (const r of [vista.altura, vista.alcance]) {
+      if (!r.visivel) continue;
+      const largura = Math.ceil(g.measureText(r.texto).width);
+      g.fillStyle = '#000080';
+      g.fillRect(r.x, r.y, largura, 16);
+      g.fillStyle = '#ffffff';
+      g.fillText(r.texto, r.x, r.y + 1);
+    }
+    return new Promise((pronto) => c.toBlob(pronto, 'image/png'));
+  }
 
   function baixa(blob) {
     const url = URL.createObjectURL(blob);
@@ -225,53 +532,70 @@
     $('baixar').focus();
   }
 
-  // The picture (PNG bytes) and the launch's line as one clipboard item. Where the browser
-  // refuses, the page says so and offers the file: a copy is never lost in silence.
-  async function copiaImagem(png, texto) {
-    const blob = new Blob([png], { type: 'image/png' });
-    ultimaImagem = blob;
+  // The picture and the launch's line as one clipboard item. Where the browser refuses, the page
+  // says so and offers the file: a copy is never lost in silence.
+  async function copiaImagem() {
+    if (!vista.bloqueada) return;
+    const linha = sessao.linha();
+    // The item is made at once, within the user's gesture; its picture follows.
+    const blob = imagem();
     if (!navigator.clipboard || !navigator.clipboard.write || typeof ClipboardItem !== 'function') {
-      estado.copias.push('sem área de transferência');
-      ofereceDownload(blob, 'Este navegador não deixa a página pôr imagens na área de transferência. ' +
+      ofereceDownload(await blob, 'Este navegador não deixa a página pôr imagens na área de transferência. ' +
         'Baixe a imagem e insira-a na folha de exercícios ou no slide.');
+      estado.copias.push('sem área de transferência');
       return;
     }
     try {
       await navigator.clipboard.write([
-        new ClipboardItem({ 'image/png': blob, 'text/plain': new Blob([texto], { type: 'text/plain' }) }),
+        new ClipboardItem({ 'image/png': blob, 'text/plain': new Blob([linha], { type: 'text/plain' }) }),
       ]);
+      ultimaImagem = await blob;
       estado.copias.push('copiada');
       anuncia('Imagem do gráfico copiada.');
     } catch (erro) {
-      estado.copias.push(String(erro && erro.name ? `${erro.name}: ${erro.message}` : erro));
-      ofereceDownload(blob, 'O navegador não deixou copiar a imagem para a área de transferência ' +
+      ofereceDownload(await blob, 'O navegador não deixou copiar a imagem para a área de transferência ' +
         `(${erro && erro.message ? erro.message : erro}). Baixe a imagem e insira-a na folha de ` +
         'exercícios ou no slide.');
+      estado.copias.push(String(erro && erro.name ? `${erro.name}: ${erro.message}` : erro));
     }
   }
 
-  function baixaImagem(png) {
-    baixa(new Blob([png], { type: 'image/png' }));
-  }
-
-  // Qt 6.4 in a browser draws the window at the pixel ratio the page was loaded with: after the
-  // browser's zoom (or the screen) changes it, the window is drawn wrong until the page is loaded
-  // again. The page says so rather than leave it wrong in silence.
-  function vigiaOZoom() {
-    const razao = window.devicePixelRatio;
-    const confere = () => {
-      if (window.devicePixelRatio === razao || estado.etapa !== 'pronto') return;
-      estado.zoomMudou = true;
-      $('zoom').hidden = false;
-    };
-    window.matchMedia(`(resolution: ${razao}dppx)`).addEventListener('change', confere);
-    window.addEventListener('resize', confere);
-  }
-  $('recarregar').addEventListener('click', () => location.reload());
-  $('fechar-zoom').addEventListener('click', () => {
-    $('zoom').hidden = true;
+  // Ctrl+C copies the picture anywhere but in a field, where it copies the field's text.
+  document.addEventListener('keydown', (e) => {
+    if (!M || estado.etapa !== 'pronto') return;
+    const emCampo = campos.includes(document.activeElement) && !document.activeElement.disabled;
+    if ((e.ctrlKey || e.metaKey) && !e.altKey && e.key.toLowerCase() === 'c' && !emCampo) {
+      if (!vista.bloqueada || document.querySelector('dialog[open]')) return;
+      e.preventDefault();
+      copiaImagem();
+    } else if (e.key === 'Escape' && !menu.hidden) {
+      fechaMenu();
+    }
   });
 
+  // The plot's menu, at a right click or a long press on it, while a launch is shown.
+  function fechaMenu() {
+    menu.hidden = true;
+  }
+  canvas.addEventListener('contextmenu', (e) => {
+    if (!vista || !vista.bloqueada) return;
+    e.preventDefault();
+    menu.style.left = `${e.pageX}px`;
+    menu.style.top = `${e.pageY}px`;
+    menu.hidden = false;
+    $('copiar').focus();
+  });
+  document.addEventListener('pointerdown', (e) => {
+    if (!menu.hidden && !menu.contains(e.target)) fechaMenu();
+  });
+  $('copiar').addEventListener('click', () => {
+    fechaMenu();
+    copiaImagem();
+  });
+  $('baixar-menu').addEventListener('click', async () => {
+    fechaMenu();
+    baixa(await imagem());
+  });
   $('baixar').addEventListener('click', () => {
     if (ultimaImagem) baixa(ultimaImagem);
     copia.hidden = true;
@@ -280,7 +604,55 @@
     copia.hidden = true;
   });
 
-  // --- Start --------------------------------------------------------------------------------
+  // --- Start ---------------------------------------------------------------------------------
+
+  // Offline after the first visit, and a new release at the next start (atualizacao.js, sw.js).
+  // Begun once the window is drawn: the service worker's install fetches the files, and would
+  // otherwise share the first download's bandwidth.
+  function registraServiceWorker() {
+    if (versao) KoplaAtualizacao.inicia(versao);
+  }
+
+  // The window is laid out at once, before the module arrives.
+  function preparaJanela() {
+    if (location.protocol === 'file:' || faltaNoNavegador()) return;
+    janela.hidden = false;
+    dispoe();
+    window.addEventListener('resize', dispoe);
+    dedo.addEventListener('change', dispoe);
+    // A change of zoom or of screen changes the device pixels: the blocks follow.
+    const vigia = () => {
+      const consulta = window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+      consulta.addEventListener('change', () => {
+        dispoe();
+        vigia();
+      }, { once: true });
+    };
+    vigia();
+    // The page's size in device pixels changes with the zoom too, where a browser tells no
+    // resize (Chromium's emulation of a device after a screenshot).
+    if ('ResizeObserver' in window) {
+      try {
+        new ResizeObserver(dispoe).observe(document.documentElement, { box: 'device-pixel-content-box' });
+      } catch (e) {
+        // A browser without that box (Safari) tells the zoom by resize.
+      }
+    }
+  }
+
+  function mostraJanela() {
+    carregando.hidden = true;
+    janela.inert = false;
+    dispoe();
+    campos[0].focus({ preventScroll: true });
+    requestAnimationFrame(() =>
+      requestAnimationFrame(() => {
+        estado.desenhada = performance.now();
+        estado.etapa = 'pronto';
+        registraServiceWorker();
+      })
+    );
+  }
 
   async function inicia() {
     if (location.protocol === 'file:') {
@@ -303,28 +675,29 @@
     }
     if (semSuporte) {
       mostraFalta([
-        `Este navegador não tem ${semSuporte === 'WebGL' ? 'WebGL (desenho acelerado)' : 'WebAssembly'}, ` +
-          'de que o KOPLA – Balistrel precisa para funcionar na página.',
-        semSuporte === 'WebGL'
-          ? 'Ative a aceleração de hardware nas configurações do navegador, ou use um navegador atual ' +
-            '(Chrome, Edge, Firefox ou Safari), ou instale a versão para computador (Windows ou Linux).'
-          : 'Use um navegador atual (Chrome, Edge, Firefox ou Safari), ou instale a versão para ' +
-            'computador (Windows ou Linux).',
+        'Este navegador não tem WebAssembly, de que o KOPLA – Balistrel precisa para funcionar na página.',
+        'Use um navegador atual (Chrome, Edge, Firefox ou Safari), ou instale a versão para ' +
+          'computador (Windows ou Linux).',
       ]);
       return;
     }
-    // The factor's window fits the browser window: ?projetor in the address.
-    const argumentos = new URLSearchParams(location.search).has('projetor') ? ['--projetor'] : [];
-
     let modulo, fonte;
     try {
-      etapa.textContent = 'Carregando o programa…';
+      versao = await KoplaBaixa.lista();
+      estado.versao = versao.versao;
       [fonte, modulo] = await Promise.all([
         busca('kopla.js', 'text/javascript').then((r) => r.text()),
         busca('kopla.wasm', 'application/wasm').then(compila),
       ]);
     } catch (erro) {
       estado.erro = String(erro);
+      // A copy on the server that is damaged or incomplete is said so (baixa.js).
+      const danificada = KoplaBaixa.explica(erro);
+      if (danificada) {
+        estado.danificada = erro.nome;
+        mostraFalta(danificada);
+        return;
+      }
       mostraFalta([
         'Não foi possível carregar o programa.',
         `${erro && erro.message ? erro.message : erro}`,
@@ -333,58 +706,29 @@
       return;
     }
     etapa.textContent = 'Iniciando…';
-
-    const config = {
-      arguments: argumentos,
-      qtContainerElements: [tela],
-      qtFontDpi: 96,
-      instantiateWasm(importacoes, pronto) {
-        WebAssembly.instantiate(modulo, importacoes).then(
-          (instancia) => pronto(instancia, modulo),
-          (erro) => mostraFalta(['O programa não pôde ser iniciado.', String(erro)])
-        );
-        return {};
-      },
-      locateFile: (nome) => nome,
-      print: (texto) => console.log(texto),
-      printErr: (texto) => console.warn(texto),
-      onAbort(texto) {
-        estado.erro = String(texto);
-        mostraFalta(['O programa parou com um erro.', String(texto), 'Recarregue a página para começar de novo.']);
-      },
-      // The program's end: a status other than 0, or anything but emscripten's ExitStatus, is
-      // an error. Thrown on, as emscripten's own quit does: the code that called it does not
-      // go on.
-      quit(status, excecao) {
-        if (status !== 0 || (excecao && excecao.name !== 'ExitStatus')) {
-          estado.erro = String(excecao && excecao.stack ? excecao.stack : excecao);
-        }
-        throw excecao;
-      },
-      preRun: [
-        (m) => {
-          m.qtContainerElements = [tela];
-          m.qtFontDpi = 96;
+    try {
+      (0, eval)(fonte); // defines KoplaModulo
+      M = await window.KoplaModulo({
+        instantiateWasm(importacoes, pronto) {
+          WebAssembly.instantiate(modulo, importacoes).then((instancia) => pronto(instancia, modulo));
+          return {};
         },
-      ],
-      koplaAreaUtil: areaUtil,
-      koplaTamanhoDaJanela: tamanhoDaJanela,
-      koplaAnuncia: anuncia,
-      koplaTerminou: terminou,
-      koplaJanelaDesenhada: janelaDesenhada,
-      koplaCopiaImagem: copiaImagem,
-      koplaBaixaImagem: baixaImagem,
-    };
-
-    // The window is shown before the program starts, so that Qt reads its size.
-    carregando.hidden = true;
-    tela.hidden = false;
-    (0, eval)(fonte); // defines createQtAppInstance
-    createQtAppInstance(config).catch((erro) => {
+        print: (texto) => console.log(texto),
+        printErr: (texto) => console.warn(texto),
+      });
+      sessao.separadores = separadores();
+      sessao.inicia(sessao.separadores);
+      sessao.vista();
+      aplica();
+      pinta();
+    } catch (erro) {
       estado.erro = String(erro && erro.stack ? erro.stack : erro);
       mostraFalta(['O programa não pôde ser iniciado.', String(erro)]);
-    });
+      return;
+    }
+    mostraJanela();
   }
 
+  preparaJanela();
   inicia();
 })();

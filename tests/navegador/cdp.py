@@ -13,6 +13,7 @@ import struct
 import subprocess
 import tempfile
 import time
+import traceback
 import zlib
 
 import websocket
@@ -233,6 +234,24 @@ class Chromium:
                 if not os.path.exists(self.perfil):
                     break
                 time.sleep(0.1)
+
+
+def roda_casos(casos, pedidos, args):
+    """Runs the cases named (all: every one) with args, each reported PASS or FAIL with its time;
+    the exit status: 0, or 1 when any failed."""
+    nomes = list(casos) if pedidos == ["all"] else pedidos
+    falhas = 0
+    for nome in nomes:
+        inicio = time.time()
+        try:
+            casos[nome](args)
+            print(f"PASS {nome} ({time.time() - inicio:.1f} s)")
+        except Exception as erro:
+            falhas += 1
+            if not isinstance(erro, Falha):
+                traceback.print_exc()
+            print(f"FAIL {nome}: {erro} ({time.time() - inicio:.1f} s)")
+    return 1 if falhas else 0
 
 
 class Imagem:

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """Inside orca.sh's session: openbox, speech-dispatcher, Orca with its debug log, the page served
 on 127.0.0.1 and Chromium with its window and its accessibility on; keys through the DevTools
-protocol; what Orca says, from its log. Asserts that a screen reader hears the page's
-announcements: the window's name, a refused key's words, the plot's words after a launch, a
-warning's words. (What it says while the page loads, the progress bar's bytes among it, depends on
+protocol; what Orca says, from its log. Asserts that a screen reader hears the page: each
+field and button by its name, a refused key's words, the plot's words after a launch, a warning's
+words, and the teacher's guide's three activities done by keys alone, each launch's results as
+the guide gives them. (What it says while the page loads, the progress bar's bytes among it, depends on
 how fast the files come: it is written down, not asserted.) Writes every utterance to SCRATCH/fala.txt.
 
 Usage: orca_pagina.py PAGE_DIR SCRATCH_DIR
@@ -47,6 +48,25 @@ def ouve(o_que, esperado, desde, segundos=20):
             return
         time.sleep(0.3)
     raise cdp.Falha(f"{o_que}: Orca did not say {esperado!r}; it said {falas()[desde:]}")
+
+
+def atividades():
+    """The launches of the guide's activities: (title, [(angle, speed, gravity, time, height,
+    range, scale), ...]), from its tables."""
+    guia = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs",
+                        "guia-do-professor.md")
+    achadas, atual = [], None
+    for linha in open(guia, encoding="utf-8"):
+        if linha.startswith("### Atividade"):
+            atual = (linha[4:].split(":")[0].strip(), [])
+            achadas.append(atual)
+        elif linha.startswith("## "):
+            atual = None
+        elif atual and linha.startswith("| ") and linha.split("|")[1].strip().isdigit():
+            atual[1].append(tuple(c.strip() for c in linha.strip().strip("|").split("|")))
+    if len(achadas) != 3 or not all(linhas for _, linhas in achadas):
+        raise cdp.Falha(f"the guide's three activities not found: {achadas}")
+    return achadas
 
 
 def sessao():
@@ -99,34 +119,25 @@ def principal():
         b.vai(servico.url + "index.html")
         b.espera("kopla.desenhada !== null", 60, "the window drawn")
         caso = t.Caso.__new__(t.Caso)
-        caso.b, caso.servidor = b, servico
-        caso.origem = b.retangulo("#tela")[:2]
+        caso.b, caso.servidor, caso.toque = b, servico, False
         print("while loading Orca said:", falas()[marca:])
-        # The window's name when it takes the focus, as when the user comes to it from the page.
+        # Each field by its name, as the user comes to it with Tab.
         marca = len(falas())
-        b.avalia("(() => { const c = document.querySelector('#tela canvas'); c.blur(); "
+        b.avalia("(() => { document.activeElement.blur(); "
                  "document.querySelector('h1').setAttribute('tabindex', '-1'); "
-                 "document.querySelector('h1').focus(); setTimeout(() => c.focus(), 500); })()")
-        ouve("the window", "Janela do KOPLA – Balistrel", marca)
+                 "document.querySelector('h1').focus(); })()")
+        # Orca may still be telling the focus the page gave the angle at its start.
+        time.sleep(2)
         marca = len(falas())
-        # What is heard here is the page's live region; on a loaded machine the first key can
-        # reach the program before the click has put its focus in the field, and then nothing is
-        # refused: the key is sent again until the page has announced the refusal.
-        for tentativa in range(3):
-            caso.clica(*t.CAMPO_ANGULO)
-            time.sleep(0.5)
-            b.digita("a")
-            try:
-                b.espera("document.getElementById('anuncio').textContent"
-                         ".includes('Digite só algarismos')", 10, "the refusal announced")
-                break
-            except cdp.Falha:
-                print(f"the key after the click was not refused (try {tentativa + 1}); again")
-        try:
-            ouve("a refused key", "Digite só algarismos", marca)
-        except cdp.Falha as falha:
-            regiao = b.avalia("document.getElementById('anuncio').textContent")
-            raise cdp.Falha(f"{falha}; the page's live region held {regiao!r}") from None
+        for alvo, nome in (("angulo", "Ângulo"), ("velocidade", "Velocidade Inicial"),
+                           ("gravidade", "Gravidade (x10)"), ("grafico", "Gráfico")):
+            b.tecla("Tab")
+            b.espera(f"document.activeElement.id === '{alvo}'", 5, f"Tab to {nome}")
+            ouve(f"Tab to {nome}", nome, marca)
+            marca = len(falas())
+        caso.toca("#angulo")
+        b.digita("a")
+        ouve("a refused key", "Digite só algarismos", marca)
         time.sleep(6)  # the balloon's time
         marca = len(falas())
         caso.digita_lancamento("45", "20")
@@ -134,9 +145,28 @@ def principal():
              "40,816 metros. Tempo no ar: 2,886 segundos.", marca)
         marca = len(falas())
         b.tecla("l", 1)
-        time.sleep(1)
+        b.espera("document.activeElement.id === 'angulo'", 5, "Limpar by Alt+L")
         b.tecla("Enter")
-        ouve("a warning", t.anunciado_da_caixa(t.FALTA_DADO), marca)
+        ouve("a warning", t.FALTA_DADO, marca)
+        b.tecla("Enter")
+        b.espera("document.activeElement.id === 'angulo'", 5, "the angle after the warning")
+        # The teacher's guide's three activities, by keys alone and by ear: each launch's results
+        # as the guide's tables give them.
+        for atividade, linhas in atividades():
+            for angulo, velocidade, gravidade, tempo, altura, alcance, escala in linhas:
+                marca = len(falas())
+                b.digita(angulo)
+                b.tecla("Tab")
+                b.digita(velocidade)
+                b.tecla("Tab")
+                b.digita(gravidade)
+                b.tecla("Enter")
+                ouve(f"{atividade}: {angulo}°, {velocidade} m/s, {gravidade}",
+                     f"Altura máxima = {altura}. Alcance = {alcance}. Tempo no ar: {tempo}. "
+                     f"Escala: {escala}.", marca)
+                b.tecla("l", 1)
+                b.espera("document.activeElement.id === 'angulo' && !kopla.lancamentoNaTela()", 5,
+                         "Limpar by Alt+L")
     finally:
         with open(os.path.join(scratch, "fala.txt"), "w") as arquivo:
             arquivo.write("\n".join(falas()) + "\n")
@@ -157,4 +187,4 @@ if __name__ == "__main__":
     except cdp.Falha as erro:
         print(f"FAIL: {erro}")
         sys.exit(1)
-    print("PASS: Orca says the page's announcements")
+    print("PASS: Orca says the page's fields, buttons and announcements")

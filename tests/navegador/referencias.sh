@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The Linux amd64 program's own window for the launches the browser tests type, saved by the
-# native scenario runner under the offscreen platform: DIR/1.png .. DIR/4.png.
+# The Linux amd64 plot surface for the launches the browser tests type, saved by the native
+# scenario runner (it links no Qt): DIR/1.ppm .. DIR/4.ppm, 632 × 433, binary PPM.
 #   1: 45, 20, 98 (decimal comma)   2: the same with the decimal point
 #   3: 22,5, 20, 98 (comma)         4: 22.5, 20, 98 (point)
 # The runner is built in the clone's native build (build/) when it is missing.
@@ -17,13 +17,10 @@ if [ ! -x "$cenarios" ]; then
 fi
 rm -rf "$pasta"
 mkdir -p "$pasta"
-execucao=$(mktemp -d)
-trap 'rm -rf "$execucao"' EXIT
-chmod 700 "$execucao"
 printf '45\t20\t98\t,\n45\t20\t98\t.\n22,5\t20\t98\t,\n22.5\t20\t98\t.\n' |
-  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$execucao "$cenarios" --typed --window="$pasta" >"$pasta/cenarios.jsonl"
+  "$cenarios" --typed --surface="$pasta" >"$pasta/cenarios.jsonl"
 for n in 1 2 3 4; do
-  [ -s "$pasta/$n.png" ] || { echo "no window saved for line $n" >&2; exit 1; }
+  [ -s "$pasta/$n.ppm" ] || { echo "no surface saved for line $n" >&2; exit 1; }
 done
 grep -c '"outcome":"accepted"' "$pasta/cenarios.jsonl" | grep -qx 4 || {
   echo "the reference launches were not all accepted:" >&2; cat "$pasta/cenarios.jsonl" >&2; exit 1; }
