@@ -12,8 +12,6 @@
 
 #ifdef _WIN32
 #include <windows.h>
-#elif defined(__EMSCRIPTEN__)
-#include <emscripten.h>
 #else
 #include <chrono>
 #include <poll.h>
@@ -46,34 +44,6 @@ std::optional<TAreaUtil> LeAreaUtil() {
         temMoldura ? static_cast<int>(moldura.right - moldura.left) - LarguraPlot
                    : MolduraHorizontal,
         temMoldura ? static_cast<int>(moldura.bottom - moldura.top) - AlturaPlot : MolduraVertical};
-}
-
-#elif defined(__EMSCRIPTEN__)
-
-namespace {
-
-// The browser window's inner size in CSS pixels (the page zoom's own pixels), less what the page
-// keeps for itself (its title line: Module.koplaAreaUtil, web/pagina.js); 0 outside a browser
-// (node).
-// clang-format off
-EM_JS(int, LarguraDoNavegador, (), {
-    if (typeof Module === 'object' && Module.koplaAreaUtil) return Module.koplaAreaUtil()[0];
-    return typeof window === 'object' ? window.innerWidth : 0;
-});
-EM_JS(int, AlturaDoNavegador, (), {
-    if (typeof Module === 'object' && Module.koplaAreaUtil) return Module.koplaAreaUtil()[1];
-    return typeof window === 'object' ? window.innerHeight : 0;
-});
-// clang-format on
-
-} // namespace
-
-std::optional<TAreaUtil> LeAreaUtil() {
-    // The window is drawn in the page without a frame; the page's own lines around it are the
-    // page's to leave room for.
-    const int largura = LarguraDoNavegador(), altura = AlturaDoNavegador();
-    if (largura <= 0 || altura <= 0) return std::nullopt;
-    return TAreaUtil{largura, altura, 0, 0};
 }
 
 #else

@@ -16,8 +16,7 @@ struct TCaixa {
     std::string exibido = {};
 };
 
-// Shows the box and returns when the user has closed it; in a browser page, where no nested loop
-// can wait, it returns at once and the box locks the window until closed (LacoAninhadoQt.h).
+// Shows the box and returns when the user has closed it.
 using TMostraCaixa = std::function<void(const TCaixa&)>;
 
 // The caption of the input warnings.

@@ -19,7 +19,6 @@
 #include <cmath>
 
 #include "plataforma/Caixas.h"
-#include "plataforma/LacoAninhadoQt.h"
 #include "plataforma/LinhasQt.h"
 
 namespace {
@@ -204,19 +203,6 @@ QMessageBox* CriaCaixa(const TCaixa& caixa) {
 
 void MostraCaixaQt(const TCaixa& caixa) {
     QMessageBox* box = CriaCaixa(caixa);
-    if (!EsperaEmLacoAninhado()) {
-        // In a page no loop can wait: the box locks every window until it is closed, and the
-        // command goes on. The window it was opened over is then active again, with the focus
-        // where the command sent it, as a window manager gives it back on the desktop.
-        box->setWindowModality(Qt::ApplicationModal);
-        QPointer<QWidget> antes = QApplication::activeWindow();
-        QObject::connect(box, &QMessageBox::finished, box, [box, antes] {
-            box->deleteLater();
-            if (antes) antes->activateWindow();
-        });
-        box->show();
-        return;
-    }
     if (caixa.icone == TIcone::Aviso) {
         // The input warnings have no owner: the main window stays usable while one is open,
         // yet the command that opened it waits until it is closed.

@@ -5,9 +5,9 @@ class QString;
 
 struct TCaixa;
 
-// Shows the box on screen: unowned and without modality, blocking the command that opened it
-// until the box is closed, while the main window stays usable. Where no nested loop can wait (a
-// browser page, LacoAninhadoQt.h) the box is application-modal and the command goes on.
+// Shows the box on screen and returns when it is closed: a warning unowned and without modality,
+// blocking the command that opened it while the main window stays usable; the error box
+// application-modal.
 void MostraCaixaQt(const TCaixa& caixa);
 
 // The box that MostraCaixaQt would show, built but not shown (for looks and tests).

@@ -1,7 +1,12 @@
 #include "ui/AreaDeTransferencia.h"
 
-void PoeNaAreaDeTransferencia(const QImage& imagem, const QString& texto) {
-    PoeNaAreaDeTransferenciaDoQt(imagem, texto);
-}
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 
-void AcrescentaItensDaCopia(QMenu&, const QImage&) {}
+void PoeNaAreaDeTransferencia(const QImage& imagem, const QString& texto) {
+    auto* dados = new QMimeData;
+    dados->setImageData(imagem);
+    dados->setText(texto);
+    QGuiApplication::clipboard()->setMimeData(dados);
+}

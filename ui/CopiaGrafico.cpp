@@ -41,7 +41,6 @@ protected:
         menu->setObjectName(QStringLiteral("MenuDoGrafico"));
         QAction* item =
             menu->addAction(QStringLiteral("&Copiar imagem"), this, [this] { Copia(); });
-        AcrescentaItensDaCopia(*menu, ImagemDaArea(janela_, copia->area));
         // Gone once closed; deleted later, so the chosen item still runs.
         connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
         // Opened from the keyboard, the item is ready for Enter.

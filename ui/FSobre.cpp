@@ -5,14 +5,12 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
 #include "Versao.h"
-#include "plataforma/LacoAninhadoQt.h"
 #include "ui/Fontes.h"
 #include "ui/Lugar.h"
 
@@ -131,15 +129,5 @@ void MostraSobre(QWidget* dono) {
     // it. The main window is its parent only so that it is transient for it (WM_TRANSIENT_FOR):
     // window managers keep it above that window and treat it as its dialog.
     auto* dialogo = new TFormSobre(dono);
-    if (EsperaEmLacoAninhado()) {
-        dialogo->exec();
-        return;
-    }
-    // Where no loop can wait (a browser page) the modal dialog is shown and the click goes on;
-    // once it is closed the window it was opened over is active again.
-    QPointer<QWidget> antes = QApplication::activeWindow();
-    QObject::connect(dialogo, &QObject::destroyed, [antes] {
-        if (antes) antes->activateWindow();
-    });
-    dialogo->show();
+    dialogo->exec();
 }

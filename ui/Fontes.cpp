@@ -13,9 +13,9 @@ QFont Fonte(const QStringList& faces, int pixels, bool negrito) {
     fonte.setStyleHint(QFont::SansSerif);
     fonte.setPixelSize(pixels);
     fonte.setBold(negrito);
-#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+#if defined(_WIN32)
     // FreeType's light hinting, which Debian's fontconfig gives the same faces on Linux (Qt's
-    // FreeType engine hints fully on Windows and in a browser by default).
+    // FreeType engine hints fully on Windows by default).
     fonte.setHintingPreference(QFont::PreferVerticalHinting);
 #endif
     return fonte;
@@ -34,9 +34,8 @@ QFont FonteVerdana(int pixels, bool negrito) {
 }
 
 void CarregaFontesDoPrograma() {
-    // Neither Windows nor a browser has the faces: they come with the program, beside it on
-    // Windows, in the program's own file system in a page (cmake/Web.cmake).
-#if defined(_WIN32) || defined(__EMSCRIPTEN__)
+    // Windows has not the faces: they come with the program, beside it.
+#if defined(_WIN32)
     const QDir pasta(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
     for (const QString& arquivo : pasta.entryList({QStringLiteral("*.ttf")}, QDir::Files))
         QFontDatabase::addApplicationFont(pasta.filePath(arquivo));

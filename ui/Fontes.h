@@ -9,7 +9,7 @@ QFont FonteSansSerif(int pixels, bool negrito = false);
 // "Verdana": DejaVu Sans, which shares Verdana's wide, open design.
 QFont FonteVerdana(int pixels, bool negrito = false);
 
-// Where the system lacks the faces (Windows, a browser), registers those the program ships in
+// Where the system lacks the faces (Windows), registers those the program ships in
 // fonts/ beside its executable; elsewhere the system's own are used. Call it once the
 // application exists.
 void CarregaFontesDoPrograma();

@@ -1,16 +1,12 @@
 #include "ui/SpinEdit.h"
 
-#include <QContextMenuEvent>
-#include <QCoreApplication>
 #include <QLineEdit>
-#include <QMenu>
 #include <QProxyStyle>
 #include <QWheelEvent>
 #include <limits>
 
 #include "aritmetica/Conversao.h"
 #include "core/Regras.h"
-#include "plataforma/LacoAninhadoQt.h"
 
 namespace {
 
@@ -89,33 +85,6 @@ void TCSpinEdit::focusOutEvent(QFocusEvent* evento) {
     const bool numero = Inteiro(lineEdit()->text(), valor);
     QSpinBox::focusOutEvent(evento);
     if (!numero && lineEdit()->text() == QLatin1String("0")) emit ZeroPosto();
-}
-
-void TCSpinEdit::contextMenuEvent(QContextMenuEvent* evento) {
-    if (EsperaEmLacoAninhado()) {
-        QSpinBox::contextMenuEvent(evento);
-        return;
-    }
-    // Qt's menu waits in QMenu::exec(), which no page can: the same items, in Qt's own words (its
-    // catalogue translates them), on a menu that acts when an item is chosen.
-    QMenu* menu = lineEdit()->createStandardContextMenu();
-    if (!menu) return;
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addSeparator();
-    const StepEnabled passos = stepEnabled();
-    QAction* acima = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));
-    acima->setEnabled(passos & StepUpEnabled);
-    QAction* abaixo =
-        menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "Step &down"));
-    abaixo->setEnabled(passos & StepDownEnabled);
-    menu->addSeparator();
-    connect(acima, &QAction::triggered, this, [this] { stepBy(1); });
-    connect(abaixo, &QAction::triggered, this, [this] { stepBy(-1); });
-    menu->popup(evento->reason() == QContextMenuEvent::Mouse
-                    ? evento->globalPos()
-                    : mapToGlobal(QPoint(evento->pos().x(), 0)) +
-                          QPoint(width() / 2, height() / 2));
-    evento->accept();
 }
 
 QAbstractSpinBox::StepEnabled TCSpinEdit::stepEnabled() const {

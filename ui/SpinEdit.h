@@ -34,8 +34,6 @@ protected:
     // elsewhere changes nothing, and does not take the focus.
     void wheelEvent(QWheelEvent* evento) override;
     void focusOutEvent(QFocusEvent* evento) override;
-    // Qt's own menu (undo … select all, step up and down); in a page, one that does not wait.
-    void contextMenuEvent(QContextMenuEvent* evento) override;
     int valueFromText(const QString& texto) const override;
     StepEnabled stepEnabled() const override;
     QString textFromValue(int valor) const override;

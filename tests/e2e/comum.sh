@@ -7,11 +7,6 @@
 # shellcheck disable=SC2034,SC2317
 
 readonly SKIP=77
-# A build may name why this script cannot run there (KOPLA_PULA, set by tests/e2e/CMakeLists.txt).
-if [ -n "${KOPLA_PULA:-}" ]; then
-    echo "SKIP: $KOPLA_PULA"
-    exit $SKIP
-fi
 readonly LARGURA=632 ALTURA=433
 readonly TITULO='KOPLA - Balistrel'
 readonly BRANCO=ffffff AMARELO=ffff00 NAVY=000080

@@ -21,10 +21,6 @@ std::size_t MemoriaEmUso() {
     return __sanitizer_get_current_allocated_bytes();
 #elif defined(_WIN32)
     return 0;
-#elif defined(__EMSCRIPTEN__)
-    // emscripten's malloc (dlmalloc) has the older count, in int: its heap is below 2 GiB.
-    const struct mallinfo info = mallinfo();
-    return static_cast<std::size_t>(info.uordblks) + static_cast<std::size_t>(info.hblkhd);
 #else
     // Small blocks, and the large ones malloc maps one by one.
     const struct mallinfo2 info = mallinfo2();
