@@ -145,21 +145,27 @@
     return d;
   };
 
+  // The window's session in the module (kopla_cria's), handed to every call.
+  let s0 = 0;
   const sessao = {
-    inicia: (s) => comTextos([s.decimal, s.milhar], M._kopla_inicia),
-    vista: () => resposta(M._kopla_vista()),
-    grafico: () => resposta(M._kopla_grafico()),
-    limpa: () => resposta(M._kopla_limpa()),
+    inicia: (s) => {
+      s0 = comTextos([s.decimal, s.milhar], M._kopla_cria);
+    },
+    vista: () => resposta(M._kopla_vista(s0)),
+    grafico: () => resposta(M._kopla_grafico(s0)),
+    limpa: () => resposta(M._kopla_limpa(s0)),
     oferece: (campo, antes, selecionado, depois, texto, oferta) =>
       resposta(
         comTextos([antes, selecionado, depois, texto], (a, s, d, t) =>
-          M._kopla_oferece(campo, a, s, d, t, oferta)
+          M._kopla_oferece(s0, campo, a, s, d, t, oferta)
         )
       ),
-    mudaTexto: (campo, texto) => resposta(comTextos([texto], (t) => M._kopla_muda_texto(campo, t))),
-    passo: (p) => resposta(M._kopla_passo(p)),
-    saiDaGravidade: () => resposta(M._kopla_sai_da_gravidade()),
-    linha: () => M.UTF8ToString(M._kopla_linha()),
+    mudaTexto: (campo, texto) => resposta(comTextos([texto], (t) => M._kopla_muda_texto(s0, campo, t))),
+    passo: (p) => resposta(M._kopla_passo(s0, p)),
+    saiDaGravidade: () => resposta(M._kopla_sai_da_gravidade(s0)),
+    linha: () => M.UTF8ToString(M._kopla_linha(s0)),
+    defineSeparadores: (s) =>
+      comTextos([s.decimal, s.milhar], (d, m) => M._kopla_define_separadores(s0, d, m)),
   };
 
   // The browser language's decimal and thousands separators, as the desktop takes the system's.
@@ -182,7 +188,7 @@
 
   const contexto = canvas.getContext('2d', { willReadFrequently: true });
   function pinta() {
-    const p = M._kopla_superficie();
+    const p = M._kopla_superficie(s0);
     const dados = new ImageData(new Uint8ClampedArray(M.HEAPU8.subarray(p, p + LARGURA * ALTURA * 4)), LARGURA, ALTURA);
     contexto.putImageData(dados, 0, 0);
   }
@@ -721,6 +727,14 @@
       sessao.vista();
       aplica();
       pinta();
+      // The browser's language changed (its settings): the session reads with its separators now,
+      // as the desktop's window does when the system's settings change.
+      window.addEventListener('languagechange', () => {
+        sessao.separadores = separadores();
+        sessao.defineSeparadores(sessao.separadores);
+        sessao.vista();
+        aplica();
+      });
     } catch (erro) {
       estado.erro = String(erro && erro.stack ? erro.stack : erro);
       mostraFalta(['O programa não pôde ser iniciado.', String(erro)]);

@@ -3,22 +3,25 @@
 // one JSON object a command (the outcome and what the window then shows); the plot surface is
 // read straight from the module's memory as RGBA bytes, ready for a canvas. It only passes to and
 // from the session: every word the page shows of a launch is the session's.
+#include <array>
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <string_view>
 
 #include "plot/TextoDoGrafico.h"
 #include "sessao/Sessao.h"
 
-namespace {
+// What the page holds of one window: its session, the last answer (alive until the next call:
+// the page copies it out at once) and the surface as a canvas takes it (red, green, blue, alpha,
+// a byte each). The page makes it with kopla_cria and hands it to every call.
+struct TModulo {
+    TSessao sessao;
+    std::string resposta;
+    std::array<uint8_t, LarguraPlot * AlturaPlot * 4> rgba{};
+};
 
-std::unique_ptr<TSessao> sessao;
-// The last answer, alive until the next call: the page copies it out at once.
-std::string resposta;
-// The surface as a canvas takes it: red, green, blue, alpha, a byte each.
-uint8_t rgba[LarguraPlot * AlturaPlot * 4];
+namespace {
 
 // A JSON string: the quote, the backslash and the control characters escaped; UTF-8 as it is.
 void Texto(std::string& saida, std::string_view texto) {
@@ -68,8 +71,8 @@ template <typename Lista> void Textos(std::string& saida, const char* nome, cons
 }
 
 // What the window shows now.
-void Vista(std::string& saida) {
-    const TVista vista = sessao->Vista();
+void Vista(std::string& saida, const TSessao& sessao) {
+    const TVista vista = sessao.Vista();
     Chave(saida, "vista");
     saida += '{';
     Logico(saida, "bloqueada", vista.bloqueada);
@@ -84,8 +87,8 @@ void Vista(std::string& saida) {
     Texto(saida, NomeDoGrafico);
     Chave(saida, "descricao");
     Texto(saida, vista.descricao);
-    Logico(saida, "podeSubir", sessao->PodeSubir());
-    Logico(saida, "podeDescer", sessao->PodeDescer());
+    Logico(saida, "podeSubir", sessao.PodeSubir());
+    Logico(saida, "podeDescer", sessao.PodeDescer());
     saida += '}';
 }
 
@@ -114,7 +117,8 @@ const char* NomeDoTipo(TTipoDesfecho tipo) {
 }
 
 // A command's outcome and the window after it.
-const char* Responde(const TDesfecho& desfecho) {
+const char* Responde(TModulo& m, const TDesfecho& desfecho) {
+    std::string& resposta = m.resposta;
     resposta = "{";
     Chave(resposta, "tipo");
     Texto(resposta, NomeDoTipo(desfecho.tipo));
@@ -136,7 +140,7 @@ const char* Responde(const TDesfecho& desfecho) {
     Chave(resposta, "inserido");
     Texto(resposta, desfecho.inserido);
     Logico(resposta, "zeroPosto", desfecho.zeroPosto);
-    Vista(resposta);
+    Vista(resposta, m.sessao);
     resposta += '}';
     return resposta.c_str();
 }
@@ -149,69 +153,73 @@ TCampo Campo(int campo) {
 
 extern "C" {
 
-// A new session, with the browser language's separators.
-void kopla_inicia(const char* decimal, const char* milhar) {
-    // The error box is captioned with the program's name, as the desktop's executable is.
-    sessao = std::make_unique<TSessao>(TSeparadores{decimal, milhar}, "kopla");
+// A new window's session, with the browser language's separators. The error box is captioned with
+// the program's name, as the desktop's executable is.
+TModulo* kopla_cria(const char* decimal, const char* milhar) {
+    return new TModulo{TSessao(TSeparadores{decimal, milhar}, "kopla"), {}, {}};
 }
 
-void kopla_define_separadores(const char* decimal, const char* milhar) {
-    sessao->DefineSeparadores(TSeparadores{decimal, milhar});
+void kopla_destroi(TModulo* m) {
+    delete m;
 }
 
-const char* kopla_vista() {
-    return Responde({});
+void kopla_define_separadores(TModulo* m, const char* decimal, const char* milhar) {
+    m->sessao.DefineSeparadores(TSeparadores{decimal, milhar});
 }
 
-const char* kopla_grafico() {
-    return Responde(sessao->Grafico());
+const char* kopla_vista(TModulo* m) {
+    return Responde(*m, {});
 }
 
-const char* kopla_limpa() {
-    return Responde(sessao->Limpa());
+const char* kopla_grafico(TModulo* m) {
+    return Responde(*m, m->sessao.Grafico());
+}
+
+const char* kopla_limpa(TModulo* m) {
+    return Responde(*m, m->sessao.Limpa());
 }
 
 // oferta: 0 a key, 1 a composition's or an on-screen keyboard's commit, 2 a paste or a drop.
-const char* kopla_oferece(int campo, const char* antes, const char* selecionado, const char* depois,
-                          const char* oferecido, int oferta) {
+const char* kopla_oferece(TModulo* m, int campo, const char* antes, const char* selecionado,
+                          const char* depois, const char* oferecido, int oferta) {
     const TOferta tipo = oferta == 0   ? TOferta::Tecla
                          : oferta == 1 ? TOferta::Composicao
                                        : TOferta::Colagem;
     return Responde(
-        sessao->Oferece(Campo(campo), TTrecho{antes, selecionado, depois}, oferecido, tipo));
+        *m, m->sessao.Oferece(Campo(campo), TTrecho{antes, selecionado, depois}, oferecido, tipo));
 }
 
-const char* kopla_muda_texto(int campo, const char* texto) {
-    sessao->MudaTexto(Campo(campo), texto);
-    return Responde({});
+const char* kopla_muda_texto(TModulo* m, int campo, const char* texto) {
+    m->sessao.MudaTexto(Campo(campo), texto);
+    return Responde(*m, {});
 }
 
-const char* kopla_passo(int passo) {
-    return Responde(sessao->PassoDaGravidade(passo));
+const char* kopla_passo(TModulo* m, int passo) {
+    return Responde(*m, m->sessao.PassoDaGravidade(passo));
 }
 
-const char* kopla_sai_da_gravidade() {
-    return Responde(sessao->SaiDaGravidade());
+const char* kopla_sai_da_gravidade(TModulo* m) {
+    return Responde(*m, m->sessao.SaiDaGravidade());
 }
 
 // The launch in one line, for the clipboard; empty while no launch is shown.
-const char* kopla_linha() {
-    const std::optional<TCopia> copia = sessao->Copia();
-    resposta = copia ? copia->linha : std::string();
-    return resposta.c_str();
+const char* kopla_linha(TModulo* m) {
+    const std::optional<TCopia> copia = m->sessao.Copia();
+    m->resposta = copia ? copia->linha : std::string();
+    return m->resposta.c_str();
 }
 
 // The plot surface, LarguraPlot × AlturaPlot, as RGBA bytes.
-const uint8_t* kopla_superficie() {
-    const uint32_t* pixels = sessao->Desenho().Superficie.Dados();
+const uint8_t* kopla_superficie(TModulo* m) {
+    const uint32_t* pixels = m->sessao.Desenho().Superficie.Dados();
     for (int i = 0; i < LarguraPlot * AlturaPlot; ++i) {
         const uint32_t cor = pixels[i];
-        rgba[4 * i] = static_cast<uint8_t>(cor >> 16);
-        rgba[4 * i + 1] = static_cast<uint8_t>(cor >> 8);
-        rgba[4 * i + 2] = static_cast<uint8_t>(cor);
-        rgba[4 * i + 3] = 0xFF;
+        m->rgba[4 * i] = static_cast<uint8_t>(cor >> 16);
+        m->rgba[4 * i + 1] = static_cast<uint8_t>(cor >> 8);
+        m->rgba[4 * i + 2] = static_cast<uint8_t>(cor);
+        m->rgba[4 * i + 3] = 0xFF;
     }
-    return rgba;
+    return m->rgba.data();
 }
 
 } // extern "C"
