@@ -49,6 +49,8 @@
   });
 
   function mostraFalta(paragrafos) {
+    // The page's own guard (index.html) has said already which file of the copy is damaged.
+    if (window.koplaGuarda) return;
     carregando.hidden = true;
     janela.hidden = true;
     falta.replaceChildren(

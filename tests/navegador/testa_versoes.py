@@ -8,7 +8,7 @@ date, no Cache-Control) unless the case says otherwise. What is checked is the f
 the page's words, not the program's drawing.
 
 Usage: testa_versoes.py --pagina DIR [--cmake CMAKE] CASE...
-Cases: substituida truncado reposta lado_a_lado parada queda (all: every one).
+Cases: substituida truncado script_cortado reposta lado_a_lado parada queda (all: every one).
 Exit status: 0 passed, 1 failed, 77 skipped (no Chromium).
 """
 import argparse
@@ -309,6 +309,29 @@ def truncado(cena):
 
 
 @caso
+def script_cortado(cena):
+    """A script of the page cut to half on the server (pagina.js, then baixa.js): a new student
+    gets, at once, the Portuguese message that the copy on the server is damaged, naming the file,
+    and a button to load the page again; never an endless "Carregando"."""
+    for arquivo in ("pagina.js", "baixa.js"):
+        nome = "1.3-" + arquivo
+        cena.versao(nome, "1.3", cortado=arquivo)
+        url = cena.serve(nome, "script-" + arquivo.split(".")[0])
+        novo = cena.aluno()
+        novo.abre(url)
+        novo.espera("window.koplaGuarda !== undefined", 20, f"the page's word on a cut {arquivo}")
+        texto = novo.texto()
+        for trecho in ("A cópia do KOPLA – Balistrel neste servidor está danificada ou incompleta",
+                       f"({arquivo})", "avise quem cuida do servidor", "Recarregar"):
+            if trecho not in texto:
+                raise cdp.Falha(f"a cut {arquivo}: the page reads {texto!r}, not {trecho!r}")
+        if "Carregando o programa" in novo.avalia(
+                "document.getElementById('carregando').hidden ? '' : 'Carregando o programa'"):
+            raise cdp.Falha(f"a cut {arquivo}: the loading notice is still shown")
+        print(f"a cut {arquivo}:", " ".join(texto.split("\n")))
+
+
+@caso
 def reposta(cena):
     """A release put back after a broken one: 1.2 works, 1.3 is copied over it cut short (the
     student stays on 1.2), then 1.3 whole, with the same old dates: 1.3 arrives at the next
@@ -464,7 +487,8 @@ def queda(cena):
 # Held to 100 kB/s, so that what came before each cut reaches the page before the cut does.
 queda.entrega = {"partes": True, "vazao": 100_000, "falhas": {PROGRAMA: [("queda", 30_000)] * 3}}
 
-CASOS = {f.__name__: f for f in (substituida, truncado, reposta, lado_a_lado, parada, queda)}
+CASOS = {f.__name__: f for f in (substituida, truncado, script_cortado, reposta, lado_a_lado, parada,
+                                  queda)}
 
 
 def main():
