@@ -128,13 +128,13 @@ TFormPrincipal::TFormPrincipal(TServicosDaJanela servicos, QWidget* owner)
         [this]() -> std::optional<TPedidoDeCopia> {
             const std::optional<TCopia> copia = sessao_.Copia();
             if (!copia) return std::nullopt;
-            const int topo = PainelDeComandos->geometry().bottom() + 1;
-            return TPedidoDeCopia{QRect(0, topo, width(), Status->geometry().top() - topo),
+            const int topo = c_.PainelDeComandos->geometry().bottom() + 1;
+            return TPedidoDeCopia{QRect(0, topo, width(), c_.Status->geometry().top() - topo),
                                   QString::fromStdString(copia->linha)};
         },
         [this] { emit Confirmado(TConfirmacao::GraficoCopiado); });
     CentraNaTela();
-    EditAngulo->setFocus(Qt::OtherFocusReason);
+    c_.EditAngulo->setFocus(Qt::OtherFocusReason);
 }
 
 TFormPrincipal::~TFormPrincipal() {
@@ -145,27 +145,28 @@ TFormPrincipal::~TFormPrincipal() {
 void TFormPrincipal::CriaControles() {
     const QColor faceDeBotao = QApplication::palette().color(QPalette::Button);
 
-    LTopoEsquerdo =
+    c_.LTopoEsquerdo =
         CriaRotulo(this, "LTopoEsquerdo", QStringLiteral("Topo (30,90)"), 30, 90, CorAmarela);
-    LGrafico = CriaRotulo(this, "LGrafico", QStringLiteral("Gráfico"), 346, 255, std::nullopt);
-    LTopoDireito =
+    c_.LGrafico = CriaRotulo(this, "LGrafico", QStringLiteral("Gráfico"), 346, 255, std::nullopt);
+    c_.LTopoDireito =
         CriaRotulo(this, "LTopoDireito", QStringLiteral("Topo (600,90)"), 544, 90, CorAmarela);
-    LOrigem = CriaRotulo(this, "LOrigem", QStringLiteral("Origem (30,380)"), 30, 380, CorAmarela);
-    LFim = CriaRotulo(this, "LFim", QStringLiteral("Fim (600, 380)"), 550, 380, CorAmarela);
-    LAltura = CriaRotuloDeResultado(this, "LAltura", QRect(544, 136, 49, 16));
-    LAlcance = CriaRotuloDeResultado(this, "LAlcance", QRect(400, 385, 65, 16));
+    c_.LOrigem =
+        CriaRotulo(this, "LOrigem", QStringLiteral("Origem (30,380)"), 30, 380, CorAmarela);
+    c_.LFim = CriaRotulo(this, "LFim", QStringLiteral("Fim (600, 380)"), 550, 380, CorAmarela);
+    c_.LAltura = CriaRotuloDeResultado(this, "LAltura", QRect(544, 136, 49, 16));
+    c_.LAlcance = CriaRotuloDeResultado(this, "LAlcance", QRect(400, 385, 65, 16));
 
-    Status = new TBarraDeStatus(this);
-    Status->setObjectName(QStringLiteral("Status"));
-    Status->setGeometry(0, 414, LarguraPlot, 19);
-    Status->setFont(FonteSansSerif(11));
-    QPalette coresDaBarra = Status->palette();
+    c_.Status = new TBarraDeStatus(this);
+    c_.Status->setObjectName(QStringLiteral("Status"));
+    c_.Status->setGeometry(0, 414, LarguraPlot, 19);
+    c_.Status->setFont(FonteSansSerif(11));
+    QPalette coresDaBarra = c_.Status->palette();
     coresDaBarra.setColor(QPalette::Window, faceDeBotao);
-    Status->setPalette(coresDaBarra);
+    c_.Status->setPalette(coresDaBarra);
     using B = TBarraDeStatus::TBisel;
     const auto& paineis = sessao_.Desenho().Textos.Paineis;
     auto texto = [&paineis](int i) { return QString::fromStdString(paineis[i]); };
-    Status->DefinePaineis({
+    c_.Status->DefinePaineis({
         {texto(0), 70, Qt::AlignHCenter, B::Rebaixado},
         {texto(1), 100, Qt::AlignLeft, B::Rebaixado},
         {texto(2), 5, Qt::AlignHCenter, B::Nenhum},
@@ -176,99 +177,100 @@ void TFormPrincipal::CriaControles() {
         {texto(7), 50, Qt::AlignHCenter, B::Nenhum},
     });
 
-    PainelDeComandos = new QFrame(this);
-    PainelDeComandos->setObjectName(QStringLiteral("PainelDeComandos"));
+    c_.PainelDeComandos = new QFrame(this);
+    c_.PainelDeComandos->setObjectName(QStringLiteral("PainelDeComandos"));
     // Wider than the window: only its first 632 pixels show, so no right bevel is in sight.
-    PainelDeComandos->setGeometry(0, 0, 756, 60);
-    PainelDeComandos->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PainelDeComandos->setLineWidth(1);
-    QPalette coresDoPainel = PainelDeComandos->palette();
+    c_.PainelDeComandos->setGeometry(0, 0, 756, 60);
+    c_.PainelDeComandos->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    c_.PainelDeComandos->setLineWidth(1);
+    QPalette coresDoPainel = c_.PainelDeComandos->palette();
     coresDoPainel.setColor(QPalette::Window, faceDeBotao);
-    PainelDeComandos->setPalette(coresDoPainel);
-    PainelDeComandos->setAutoFillBackground(true);
+    c_.PainelDeComandos->setPalette(coresDoPainel);
+    c_.PainelDeComandos->setAutoFillBackground(true);
 
-    BGrafico = CriaBotao(PainelDeComandos, "BGrafico", QStringLiteral("&Gráfico"), 384,
-                         QStringLiteral("Desenha o Gráfico"));
-    BLimpar = CriaBotao(PainelDeComandos, "BLimpar", QStringLiteral("&Limpar"), 445,
-                        QStringLiteral("Limpa o gráfico e os valores"));
-    BLimpar->setEnabled(false);
-    BSair = CriaBotao(PainelDeComandos, "BSair", QStringLiteral("&Sair"), 567,
-                      QStringLiteral("Sair do programa"));
-    BSobre = CriaBotao(PainelDeComandos, "BSobre", QStringLiteral("Sobre..."), 506, QString());
+    c_.BGrafico = CriaBotao(c_.PainelDeComandos, "BGrafico", QStringLiteral("&Gráfico"), 384,
+                            QStringLiteral("Desenha o Gráfico"));
+    c_.BLimpar = CriaBotao(c_.PainelDeComandos, "BLimpar", QStringLiteral("&Limpar"), 445,
+                           QStringLiteral("Limpa o gráfico e os valores"));
+    c_.BLimpar->setEnabled(false);
+    c_.BSair = CriaBotao(c_.PainelDeComandos, "BSair", QStringLiteral("&Sair"), 567,
+                         QStringLiteral("Sair do programa"));
+    c_.BSobre =
+        CriaBotao(c_.PainelDeComandos, "BSobre", QStringLiteral("Sobre..."), 506, QString());
 
-    gbAngulo =
-        CriaGrupo(PainelDeComandos, "gbAngulo", QStringLiteral(" Ângulo "), QRect(16, 6, 110, 50));
-    EditAngulo = new QLineEdit(gbAngulo);
-    PreparaEntrada(EditAngulo, "EditAngulo", QRect(10, 19, 90, 24),
+    c_.gbAngulo = CriaGrupo(c_.PainelDeComandos, "gbAngulo", QStringLiteral(" Ângulo "),
+                            QRect(16, 6, 110, 50));
+    c_.EditAngulo = new QLineEdit(c_.gbAngulo);
+    PreparaEntrada(c_.EditAngulo, "EditAngulo", QRect(10, 19, 90, 24),
                    QStringLiteral("Informe aqui o ângulo. Deve ser maior que 0° e menor ou igual "
                                   "a 90°"));
     // The gravity field is wide enough for its largest number, 2147483647, beside its arrows: the
     // speed field gives it the room.
-    gbVel = CriaGrupo(PainelDeComandos, "gbVel", QStringLiteral(" Velocidade Inicial "),
-                      QRect(136, 6, 110, 50));
-    gbGravidade = CriaGrupo(PainelDeComandos, "gbGravidade", QStringLiteral("Gravidade (x10)"),
-                            QRect(255, 6, 124, 50));
-    EditVelocidade = new QLineEdit(gbVel);
-    PreparaEntrada(EditVelocidade, "EditVelocidade", QRect(10, 19, 90, 24),
+    c_.gbVel = CriaGrupo(c_.PainelDeComandos, "gbVel", QStringLiteral(" Velocidade Inicial "),
+                         QRect(136, 6, 110, 50));
+    c_.gbGravidade = CriaGrupo(c_.PainelDeComandos, "gbGravidade",
+                               QStringLiteral("Gravidade (x10)"), QRect(255, 6, 124, 50));
+    c_.EditVelocidade = new QLineEdit(c_.gbVel);
+    PreparaEntrada(c_.EditVelocidade, "EditVelocidade", QRect(10, 19, 90, 24),
                    QStringLiteral("Informe a velocidade inicial em metros por segundo"));
-    EditGravidade = new TCSpinEdit(gbGravidade);
-    PreparaEntrada(EditGravidade, "EditGravidade", QRect(10, 19, 104, 26),
+    c_.EditGravidade = new TCSpinEdit(c_.gbGravidade);
+    PreparaEntrada(c_.EditGravidade, "EditGravidade", QRect(10, 19, 104, 26),
                    QStringLiteral("Valor da força da gravidade. Ex.: g = 7,8, DIGITE:  78        "
                                   "(78 = 7,8 x 10)"));
-    EditGravidade->setValue(98);
-    Balao = new TBalao(this);
-    new TMarcaDeRecusa(EditAngulo, EditAngulo);
-    new TMarcaDeRecusa(EditVelocidade, EditVelocidade);
-    new TMarcaDeRecusa(EditGravidade, EditGravidade->Editor());
+    c_.EditGravidade->setValue(98);
+    c_.Balao = new TBalao(this);
+    new TMarcaDeRecusa(c_.EditAngulo, c_.EditAngulo);
+    new TMarcaDeRecusa(c_.EditVelocidade, c_.EditVelocidade);
+    new TMarcaDeRecusa(c_.EditGravidade, c_.EditGravidade->Editor());
 
-    setTabOrder(EditAngulo, EditVelocidade);
-    setTabOrder(EditVelocidade, EditGravidade);
-    setTabOrder(EditGravidade, BGrafico);
-    setTabOrder(BGrafico, BLimpar);
-    setTabOrder(BLimpar, BSobre);
-    setTabOrder(BSobre, BSair);
+    setTabOrder(c_.EditAngulo, c_.EditVelocidade);
+    setTabOrder(c_.EditVelocidade, c_.EditGravidade);
+    setTabOrder(c_.EditGravidade, c_.BGrafico);
+    setTabOrder(c_.BGrafico, c_.BLimpar);
+    setTabOrder(c_.BLimpar, c_.BSobre);
+    setTabOrder(c_.BSobre, c_.BSair);
 }
 
 void TFormPrincipal::LigaControles() {
     // Every edit of a field reaches the session, which holds the texts a command reads.
-    connect(EditAngulo, &QLineEdit::textChanged, this, [this](const QString& texto) {
+    connect(c_.EditAngulo, &QLineEdit::textChanged, this, [this](const QString& texto) {
         sessao_.MudaTexto(TCampo::Angulo, texto.toStdString());
     });
-    connect(EditVelocidade, &QLineEdit::textChanged, this, [this](const QString& texto) {
+    connect(c_.EditVelocidade, &QLineEdit::textChanged, this, [this](const QString& texto) {
         sessao_.MudaTexto(TCampo::Velocidade, texto.toStdString());
     });
     // The spin box sets its editor's text with the editor's signals blocked (a step, a value the
     // program sets) and tells it itself; a text on the way to a number only the editor tells.
     auto gravidadeMudou = [this] {
-        sessao_.MudaTexto(TCampo::Gravidade, EditGravidade->Editor()->text().toStdString());
+        sessao_.MudaTexto(TCampo::Gravidade, c_.EditGravidade->Editor()->text().toStdString());
     };
-    connect(EditGravidade->Editor(), &QLineEdit::textChanged, this, gravidadeMudou);
-    connect(EditGravidade, &QSpinBox::textChanged, this, gravidadeMudou);
+    connect(c_.EditGravidade->Editor(), &QLineEdit::textChanged, this, gravidadeMudou);
+    connect(c_.EditGravidade, &QSpinBox::textChanged, this, gravidadeMudou);
     // Leaving the field shows the number it reads in plain digits ("0098" becomes "98") without
     // either signal.
-    connect(EditGravidade, &QAbstractSpinBox::editingFinished, this, gravidadeMudou);
-    connect(EditGravidade, &TCSpinEdit::EntradaRecusada, this, [this](const QString& produzido) {
-        MostraRecusa(EditGravidade,
+    connect(c_.EditGravidade, &QAbstractSpinBox::editingFinished, this, gravidadeMudou);
+    connect(c_.EditGravidade, &TCSpinEdit::EntradaRecusada, this, [this](const QString& produzido) {
+        MostraRecusa(c_.EditGravidade,
                      QString::fromStdString(sessao_.BalaoDaGravidade(produzido.toStdString())));
     });
     filtro_ = new TFiltroDeEntrada(sessao_,
-                                   {EditAngulo,
-                                    EditVelocidade,
-                                    EditGravidade,
-                                    BGrafico,
-                                    {BGrafico, BLimpar, BSair},
-                                    {BGrafico, BLimpar, BSair, BSobre}},
+                                   {c_.EditAngulo,
+                                    c_.EditVelocidade,
+                                    c_.EditGravidade,
+                                    c_.BGrafico,
+                                    {c_.BGrafico, c_.BLimpar, c_.BSair},
+                                    {c_.BGrafico, c_.BLimpar, c_.BSair, c_.BSobre}},
                                    this);
     connect(filtro_, &TFiltroDeEntrada::Recusada, this, &TFormPrincipal::MostraRecusa);
 
-    connect(BGrafico, &QPushButton::clicked, this, &TFormPrincipal::BGraficoClick);
-    connect(BLimpar, &QPushButton::clicked, this, &TFormPrincipal::BLimparClick);
-    connect(BSair, &QPushButton::clicked, this, &TFormPrincipal::BSairClick);
-    connect(BSobre, &QPushButton::clicked, this, &TFormPrincipal::BSobreClick);
+    connect(c_.BGrafico, &QPushButton::clicked, this, &TFormPrincipal::BGraficoClick);
+    connect(c_.BLimpar, &QPushButton::clicked, this, &TFormPrincipal::BLimparClick);
+    connect(c_.BSair, &QPushButton::clicked, this, &TFormPrincipal::BSairClick);
+    connect(c_.BSobre, &QPushButton::clicked, this, &TFormPrincipal::BSobreClick);
     // A pasted text is judged whole by the conversion: no length limit (Qt's default is 32767).
-    for (QLineEdit* campo : {EditAngulo, EditVelocidade, EditGravidade->Editor()})
+    for (QLineEdit* campo : {c_.EditAngulo, c_.EditVelocidade, c_.EditGravidade->Editor()})
         campo->setMaxLength(std::numeric_limits<int>::max());
-    sessao_.MudaTexto(TCampo::Gravidade, EditGravidade->text().toStdString());
+    sessao_.MudaTexto(TCampo::Gravidade, c_.EditGravidade->text().toStdString());
 }
 
 void TFormPrincipal::CentraNaTela() {
@@ -309,20 +311,20 @@ void TFormPrincipal::changeEvent(QEvent* evento) {
 
 void TFormPrincipal::moveEvent(QMoveEvent* evento) {
     QWidget::moveEvent(evento);
-    Balao->Esconde();
+    c_.Balao->Esconde();
     CentraAMoldura();
 }
 
 QWidget* TFormPrincipal::Campo(TCampo campo) const {
     switch (campo) {
     case TCampo::Angulo:
-        return EditAngulo;
+        return c_.EditAngulo;
     case TCampo::Velocidade:
-        return EditVelocidade;
+        return c_.EditVelocidade;
     case TCampo::Gravidade:
         break;
     }
-    return EditGravidade;
+    return c_.EditGravidade;
 }
 
 void TFormPrincipal::AplicaTextos(const TTextos& textos) {
@@ -332,10 +334,10 @@ void TFormPrincipal::AplicaTextos(const TTextos& textos) {
         rotulo->adjustSize();
         rotulo->setVisible(r.Visible);
     };
-    aplica(LAltura, textos.LAltura);
-    aplica(LAlcance, textos.LAlcance);
-    for (int i = 0; i < Status->Quantos(); ++i)
-        Status->DefineTexto(i, QString::fromStdString(textos.Paineis[i]));
+    aplica(c_.LAltura, textos.LAltura);
+    aplica(c_.LAlcance, textos.LAlcance);
+    for (int i = 0; i < c_.Status->Quantos(); ++i)
+        c_.Status->DefineTexto(i, QString::fromStdString(textos.Paineis[i]));
     emit TextosMudaram();
 }
 
@@ -343,23 +345,23 @@ void TFormPrincipal::AplicaVista() {
     const TVista vista = sessao_.Vista();
     if (vista.bloqueada) {
         BloqueiaEntradas();
-        BLimpar->setEnabled(true);
+        c_.BLimpar->setEnabled(true);
         AplicaTextos(vista.textos);
         return;
     }
     AplicaTextos(vista.textos);
     AbreEntradas();
     const std::pair<QLineEdit*, const std::string*> campos[] = {
-        {EditAngulo, &vista.angulo}, {EditVelocidade, &vista.velocidade}};
+        {c_.EditAngulo, &vista.angulo}, {c_.EditVelocidade, &vista.velocidade}};
     for (const auto& [campo, texto] : campos) {
         const QString novo = QString::fromStdString(*texto);
         if (campo->text() != novo) campo->setText(novo);
     }
-    BLimpar->setEnabled(false);
+    c_.BLimpar->setEnabled(false);
 }
 
 void TFormPrincipal::BloqueiaEntradas() {
-    QWidget* const entradas[] = {EditAngulo, EditVelocidade, BGrafico, EditGravidade};
+    QWidget* const entradas[] = {c_.EditAngulo, c_.EditVelocidade, c_.BGrafico, c_.EditGravidade};
     // Disabling the focused control would hand the focus on to "Sobre...", where the next Enter
     // would open the About dialog. The window keeps it instead; Tab goes on from there.
     if (QWidget* foco = focusWidget()) {
@@ -375,8 +377,8 @@ void TFormPrincipal::BloqueiaEntradas() {
 }
 
 void TFormPrincipal::AbreEntradas() {
-    for (QWidget* controle :
-         std::initializer_list<QWidget*>{EditAngulo, EditVelocidade, BGrafico, EditGravidade})
+    for (QWidget* controle : std::initializer_list<QWidget*>{c_.EditAngulo, c_.EditVelocidade,
+                                                             c_.BGrafico, c_.EditGravidade})
         controle->setEnabled(true);
 }
 
@@ -384,7 +386,7 @@ void TFormPrincipal::AbreEntradas() {
 // back to the field and edited it (typed fast, "4.5" becomes 45 and is drawn: the mark is still on
 // the drawn launch's field).
 void TFormPrincipal::MostraRecusa(QWidget* campo, const QString& balao) {
-    Balao->Mostra(campo, balao);
+    c_.Balao->Mostra(campo, balao);
     if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Marca();
 }
 
@@ -393,8 +395,8 @@ void TFormPrincipal::BGraficoClick() {
     if (desfecho.tipo == TTipoDesfecho::Ignorado) return;
     // The gravity's text as the command read it: "0" in place of no number, before any box.
     const QString gravidade = QString::fromStdString(sessao_.Texto(TCampo::Gravidade));
-    if (EditGravidade->text() != gravidade) EditGravidade->Editor()->setText(gravidade);
-    if (desfecho.zeroPosto) emit EditGravidade->ZeroPosto();
+    if (c_.EditGravidade->text() != gravidade) c_.EditGravidade->Editor()->setText(gravidade);
+    if (desfecho.zeroPosto) emit c_.EditGravidade->ZeroPosto();
     if (desfecho.caixa) {
         servicos_.mostraCaixa(*desfecho.caixa);
         // Every box is about the inputs: back to the field the user mends, so the next keys go
@@ -413,17 +415,17 @@ void TFormPrincipal::BLimparClick() {
     // The emptied fields are emptied as new, with no undo history, which Ctrl+Z would bring back
     // and which grows with every typed or pasted character. The gravity keeps its text, with its
     // history emptied too.
-    EditAngulo->setText(QString());
-    EditVelocidade->setText(QString());
-    QLineEdit* gravidade = EditGravidade->Editor();
+    c_.EditAngulo->setText(QString());
+    c_.EditVelocidade->setText(QString());
+    QLineEdit* gravidade = c_.EditGravidade->Editor();
     gravidade->setText(gravidade->text());
     // A new launch starts with no refusal on show.
     for (QWidget* campo :
-         std::initializer_list<QWidget*>{EditAngulo, EditVelocidade, EditGravidade})
+         std::initializer_list<QWidget*>{c_.EditAngulo, c_.EditVelocidade, c_.EditGravidade})
         if (TMarcaDeRecusa* marca = TMarcaDeRecusa::De(campo)) marca->Desmarca();
     update();
     emit Confirmado(TConfirmacao::GraficoApagado);
-    EditAngulo->setFocus(Qt::OtherFocusReason);
+    c_.EditAngulo->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormPrincipal::BSairClick() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "sessao/Sessao.h"
+#include "ui/Controles.h"
 #include "ui/Leitor.h"
 #include "ui/Servicos.h"
 
@@ -52,29 +53,8 @@ protected:
     void moveEvent(QMoveEvent* evento) override;
 
 private:
-    // The controls (ui/Controles.h finds them by their names).
-    TBarraDeStatus* Status;
-    QLabel* LTopoEsquerdo; // "Topo (30,90)"
-    QLabel* LGrafico;      // "Gráfico"
-    QLabel* LTopoDireito;  // "Topo (600,90)"
-    QLabel* LOrigem;       // "Origem (30,380)"
-    QLabel* LFim;          // "Fim (600, 380)"
-    QLabel* LAltura;
-    QLabel* LAlcance;
-    // The panel of the inputs and the commands, along the top.
-    QFrame* PainelDeComandos;
-    QPushButton* BGrafico;
-    QPushButton* BLimpar;
-    QPushButton* BSair;
-    QPushButton* BSobre; // "Sobre..."
-    QGroupBox* gbAngulo;
-    QLineEdit* EditAngulo;
-    QGroupBox* gbVel;
-    QGroupBox* gbGravidade;
-    QLineEdit* EditVelocidade;
-    TCSpinEdit* EditGravidade;
-    // The note under a field that refused a key or a paste.
-    TBalao* Balao;
+    // The controls; ControlesDe (ui/Controles.h) finds the same ones by their names.
+    TControlesDaJanela c_{};
 
     void CriaControles();
     void LigaControles();
