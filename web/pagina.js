@@ -706,6 +706,24 @@
         mostraFalta(danificada);
         return;
       }
+      // The link stopped or fell before the release's list arrived: nothing of the program came
+      // yet, so trying again is loading the page again.
+      if (erro && erro.name === 'ErroDeArquivo' && erro.nome === 'versao.json' &&
+          (erro.tipo === 'parada' || erro.tipo === 'queda')) {
+        mostraFalta([
+          erro.tipo === 'parada'
+            ? 'A conexão parou antes de a página saber qual versão do programa carregar: nenhum ' +
+              'dado chegou em 30 segundos.'
+            : 'A conexão caiu antes de a página saber qual versão do programa carregar.',
+          'Verifique a rede e clique em Tentar de novo.',
+        ]);
+        const botao = document.createElement('button');
+        botao.type = 'button';
+        botao.textContent = 'Tentar de novo';
+        botao.addEventListener('click', () => location.reload());
+        falta.append(botao);
+        return;
+      }
       mostraFalta([
         'Não foi possível carregar o programa.',
         `${erro && erro.message ? erro.message : erro}`,

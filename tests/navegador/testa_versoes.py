@@ -8,7 +8,8 @@ date, no Cache-Control) unless the case says otherwise. What is checked is the f
 the page's words, not the program's drawing.
 
 Usage: testa_versoes.py --pagina DIR [--cmake CMAKE] CASE...
-Cases: substituida truncado script_cortado reposta lado_a_lado parada queda (all: every one).
+Cases: substituida truncado script_cortado reposta lado_a_lado parada parada_da_lista queda (all:
+every one).
 Exit status: 0 passed, 1 failed, 77 skipped (no Chromium).
 """
 import argparse
@@ -423,6 +424,26 @@ def parada(cena):
 parada.entrega = {"partes": True, "falhas": {PROGRAMA: [("parada", 60_000)]}}
 
 
+@caso
+def parada_da_lista(cena):
+    """The link stalls inside the release's list (versao.json) on a first visit: some 30 s later
+    the page says that the link stopped before it knew which release to load, and offers to try
+    again; on the student's click the page loads and runs."""
+    cena.versao("1.2", "1.2")
+    url = cena.serve("1.2")
+    a = cena.aluno()
+    a.abre(url)
+    a.diz("A conexão parou antes de a página saber qual versão do programa carregar", 60)
+    if a.avalia("kopla.desenhada") is not None:
+        raise cdp.Falha("the page started with no list")
+    a.clica_botao("Tentar de novo")
+    a.roda("1.2")
+    print("a stalled list:", a.texto().split("\n")[:3])
+
+
+parada_da_lista.entrega = {"falhas": {"versao.json": [("parada", 200)]}}
+
+
 def retomadas(cena, quantos, tamanho):
     """The page's requests of the program's file, each after the first resuming (Range, 206) from
     a point past the last one's start and within what had been sent: no byte asked for twice
@@ -488,7 +509,7 @@ def queda(cena):
 queda.entrega = {"partes": True, "vazao": 100_000, "falhas": {PROGRAMA: [("queda", 30_000)] * 3}}
 
 CASOS = {f.__name__: f for f in (substituida, truncado, script_cortado, reposta, lado_a_lado, parada,
-                                  queda)}
+                                  parada_da_lista, queda)}
 
 
 def main():
