@@ -334,6 +334,9 @@ TEST_F(JanelaTeste, AltGEAltLSoComOBotaoHabilitado) {
     QTest::qWait(250);
     EXPECT_TRUE(Aberta());
     EXPECT_EQ(controles.EditVelocidade->text(), QStringLiteral("20"));
+    // The refused "l" showed its balloon; a loaded Wine may take a moment to give the main window
+    // back its activation, which a window's access keys need.
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     // Open: Alt+G runs the Graph command.
     QTest::keyClick(controles.EditVelocidade, Qt::Key_G, Qt::AltModifier);
     ESPERA_QUE(Bloqueada());
