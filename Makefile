@@ -5,9 +5,9 @@
 # make deb  : the Debian package, build-deb/kopla_<version>_<arch>.deb (ARCH=amd64, or arm64 cross-built)
 # make windows : kopla.exe and the scenario runner for Windows x86-64, the MSI and the zip (build-win/)
 # make test-windows : the whole suite cross-built for Windows and run under Wine (build-win/)
-# make web  : the browser's build (WebAssembly): build-web/inicio/kopla.js + .wasm, the scenario runner,
+# make web  : the browser's build (WebAssembly): build-web/web/modulo/kopla.js + .wasm, the scenario runner,
 #             the page's folder build-web/pagina/ and its package build-web/kopla-<version>-web.zip
-# make test-web : the whole suite that runs under node, in the web build (build-web/)
+# make test-web : the Qt-free suite under node and the page in real browsers (build-web/)
 # make bibliotecas : every cross target's libraries into the cache outside the clone, at low priority
 # make test-debian13 : the whole suite in a Debian 13 chroot (build-debian13/), the chroot kept in the cache
 # make test-pacote-debian13 : the package built here (make deb) installed and tested on a fresh Debian 13
@@ -98,10 +98,11 @@ test-windows:
 	  status=$$?; WINEPREFIX=$(CURDIR)/build-win/wine-prefixo /usr/lib/wine/wineserver -k \
 	  2>/dev/null; exit $$status
 
-# The browser: the libraries (Qt, GMP, MPFR, GoogleTest) built with Debian's emscripten once
-# (build-sysroot-web/), then build-web/ with cmake/wasm32-emscripten.cmake. The page's program is
-# build-web/inicio/kopla.js and kopla.wasm; the scenario runner and the test programs are .js
-# programs that node runs (scripts/node-web.sh, the build's emulator), as ctest does in test-web.
+# The browser, with no Qt: the libraries (GMP, MPFR, GoogleTest) built with Debian's emscripten once
+# (build-sysroot-web/), then build-web/ with cmake/wasm32-emscripten.cmake. The page's module is
+# build-web/web/modulo/kopla.js and kopla.wasm (the launch session); the scenario runner and the
+# test programs are .js programs that node runs (scripts/node-web.sh, the build's emulator), as
+# ctest does in test-web, beside the page's tests in real browsers.
 WEB_TOOLCHAIN = -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/wasm32-emscripten.cmake -DCMAKE_BUILD_TYPE=Release
 # The page's folder (build-web/pagina/) with the program; the package is made from it.
 WEB_ALVOS = kopla kopla-cenarios pagina
