@@ -34,7 +34,7 @@ else
     [ -f "$deb" ] || { echo "FAIL: no $deb"; exit 1; }
 fi
 
-# No error and no warning; the informational tags kept are listed in the README.
+# No error and no warning (docs/instalacao.md says what lintian reports).
 lintian --fail-on error,warning --info "$deb" || falha "lintian complains about $deb"
 
 export DEBIAN_FRONTEND=noninteractive
