@@ -158,6 +158,10 @@ class Entrega:
                     time.sleep(len(pedaco) / self.vazao)
         if falha and falha[0] == "parada":
             self.fim.wait(300)  # not one byte more; the connection held open
+        elif falha:
+            # Chromium drops what it holds of a body that a cut fails, unread by the page yet: the
+            # cut comes once the page has had time to read what was sent.
+            time.sleep(1)
         if falha:
             m.close_connection = True
             try:
