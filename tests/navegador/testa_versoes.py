@@ -436,7 +436,12 @@ def parada_da_lista(cena):
     a.diz("A conexão parou antes de a página saber qual versão do programa carregar", 60)
     if a.avalia("kopla.desenhada") is not None:
         raise cdp.Falha("the page started with no list")
+    # The button loads the page again: the failed page, marked here, must be gone before the new
+    # one is waited for (the failed one says 'falta' until then).
+    a.avalia("window.koplaFalhou = true")
     a.clica_botao("Tentar de novo")
+    a.espera("typeof window.koplaFalhou === 'undefined' && typeof window.kopla === 'object'", 30,
+             "the page loaded again")
     a.roda("1.2")
     print("a stalled list:", a.texto().split("\n")[:3])
 
